@@ -1,0 +1,33 @@
+#pragma once
+// The confirmation and success dialog: "Продолжить", and "Отказаться" when asked.
+#include <QDialog>
+#include <QPixmap>
+#include <vector>
+
+class QLabel;
+
+namespace travo {
+
+class PictureButton;
+
+class TFormOkMessage : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormOkMessage(QWidget* parent);
+
+    void SetMessages(const QString& message, const QString& secondLine, bool withCancel);
+
+    QLabel* StaticTextMessage;
+    QLabel* StaticTextRecomendation;
+    PictureButton* BitBtnContinue;
+    PictureButton* BitBtnCancel;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<QPixmap> pictures_;
+    std::vector<QString> captions_;
+};
+
+} // namespace travo
