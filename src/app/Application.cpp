@@ -9,8 +9,8 @@
 
 #include "QtSettingsStore.h"
 #include "QtText.h"
-#include "editor/HintHook.h"
 #include "editor/MainForm.h"
+#include "widgets/HintHook.h"
 
 namespace travo {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
-#include "crypto/FormSetKeyFile.h"
-#include "editor/Editors.h"
-#include "editor/FormError.h"
-#include "editor/FormOk.h"
-#include "editor/Look.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
 #include "text/Cp1251.h"
+#include "widgets/Editors.h"
+#include "widgets/Look.h"
 
 using namespace travo;
 using namespace travo::test;

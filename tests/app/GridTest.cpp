@@ -6,11 +6,11 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
-#include "editor/GridEditors.h"
-#include "editor/Look.h"
-#include "editor/PageCommon.h"
-#include "editor/PageParts.h"
+#include "pages/PageCommon.h"
+#include "pages/PageParts.h"
 #include "text/Cp1251.h"
+#include "widgets/GridEditors.h"
+#include "widgets/Look.h"
 
 using namespace travo;
 using namespace travo::test;

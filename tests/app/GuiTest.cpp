@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "editor/HintHook.h"
+#include "widgets/HintHook.h"
 
 namespace travo::test {
 

@@ -12,13 +12,13 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
-#include "editor/Editors.h"
-#include "editor/Help.h"
-#include "editor/HintHook.h"
-#include "editor/Look.h"
-#include "editor/PageParts.h"
-#include "editor/StringGrid.h"
+#include "pages/PageParts.h"
 #include "text/Cp1251.h"
+#include "widgets/Editors.h"
+#include "widgets/Help.h"
+#include "widgets/HintHook.h"
+#include "widgets/Look.h"
+#include "widgets/StringGrid.h"
 
 using namespace travo;
 using namespace travo::test;

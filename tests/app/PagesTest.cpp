@@ -9,13 +9,13 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
-#include "editor/Editors.h"
-#include "editor/PageCommon.h"
-#include "editor/PageIndic.h"
-#include "editor/PageMode.h"
-#include "editor/StringGrid.h"
-#include "editor/Widgets.h"
+#include "pages/PageCommon.h"
+#include "pages/PageIndic.h"
+#include "pages/PageMode.h"
 #include "text/Cp1251.h"
+#include "widgets/Editors.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Widgets.h"
 
 using namespace travo;
 using namespace travo::test;

@@ -6,11 +6,11 @@
 #include <QTimer>
 
 #include "QtText.h"
-#include "crypto/FormSetKeyFile.h"
-#include "editor/FormError.h"
-#include "editor/FormOk.h"
-#include "editor/HintHook.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
+#include "widgets/HintHook.h"
 
 using namespace travo;
 

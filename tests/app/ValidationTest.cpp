@@ -5,13 +5,13 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
-#include "editor/Editors.h"
-#include "editor/FormError.h"
-#include "editor/Look.h"
-#include "editor/PageCommon.h"
-#include "editor/PageIndic.h"
-#include "editor/PageParts.h"
-#include "editor/StringGrid.h"
+#include "dialogs/FormError.h"
+#include "pages/PageCommon.h"
+#include "pages/PageIndic.h"
+#include "pages/PageParts.h"
+#include "widgets/Editors.h"
+#include "widgets/Look.h"
+#include "widgets/StringGrid.h"
 
 using namespace travo;
 using namespace travo::test;

@@ -1,4 +1,4 @@
-#include "MainForm.h"
+#include "editor/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,23 +14,23 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "ButtonPictures.h"
-#include "FormError.h"
-#include "FormOk.h"
-#include "GridEditors.h"
-#include "HintHook.h"
-#include "Look.h"
-#include "PageCommon.h"
-#include "PageIndic.h"
-#include "PageMode.h"
-#include "PageParts.h"
 #include "QtText.h"
-#include "ValidationRun.h"
 #include "crypto/CryptoAttempt.h"
-#include "crypto/FormSetKeyFile.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "editor/ValidationRun.h"
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
+#include "pages/PageCommon.h"
+#include "pages/PageIndic.h"
+#include "pages/PageMode.h"
+#include "pages/PageParts.h"
 #include "text/TextLines.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/GridEditors.h"
+#include "widgets/HintHook.h"
+#include "widgets/Look.h"
 
 namespace travo {
 namespace {

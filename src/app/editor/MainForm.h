@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 
-#include "Dialogs.h"
-#include "EditorFrame.h"
-#include "Look.h"
+#include "dialogs/Dialogs.h"
 #include "files/Settings.h"
 #include "model/Device.h"
+#include "pages/EditorFrame.h"
+#include "widgets/Look.h"
 
 class QLabel;
 class QPlainTextEdit;

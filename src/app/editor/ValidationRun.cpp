@@ -1,10 +1,10 @@
-#include "ValidationRun.h"
+#include "editor/ValidationRun.h"
 
-#include "Dialogs.h"
-#include "EditorFrame.h"
-#include "FormError.h"
 #include "QtText.h"
-#include "StringGrid.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FormError.h"
+#include "pages/EditorFrame.h"
+#include "widgets/StringGrid.h"
 
 namespace travo {
 

@@ -1,10 +1,10 @@
-#include "StringGrid.h"
+#include "widgets/StringGrid.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "Look.h"
+#include "widgets/Look.h"
 
 namespace travo {
 

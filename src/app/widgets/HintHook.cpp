@@ -1,4 +1,4 @@
-#include "HintHook.h"
+#include "widgets/HintHook.h"
 
 #include <QHelpEvent>
 #include <QStyleFactory>
@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 
-#include "GridEditors.h"
-#include "StringGrid.h"
+#include "widgets/GridEditors.h"
+#include "widgets/StringGrid.h"
 
 namespace travo {
 namespace {

@@ -1,4 +1,4 @@
-#include "PageMode.h"
+#include "pages/PageMode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,11 +6,11 @@
 #include <QGroupBox>
 #include <QSlider>
 
-#include "EditorFrame.h"
-#include "Look.h"
 #include "QtText.h"
-#include "Widgets.h"
 #include "model/Device.h"
+#include "pages/EditorFrame.h"
+#include "widgets/Look.h"
+#include "widgets/Widgets.h"
 
 namespace travo {
 namespace {

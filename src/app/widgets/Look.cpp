@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "widgets/Look.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <QSlider>
 #include <QStyle>
 
-#include "Help.h"
 #include "QtText.h"
+#include "widgets/Help.h"
 
 namespace travo {
 

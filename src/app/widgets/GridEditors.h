@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "Editors.h"
-#include "StringGrid.h"
+#include "widgets/Editors.h"
+#include "widgets/StringGrid.h"
 
 class QLabel;
 

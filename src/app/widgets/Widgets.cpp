@@ -1,4 +1,4 @@
-#include "Widgets.h"
+#include "widgets/Widgets.h"
 
 #include <QEvent>
 #include <QLineEdit>

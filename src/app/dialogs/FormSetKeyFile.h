@@ -2,7 +2,7 @@
 // The key prompt for protected files.
 #include <QDialog>
 
-#include "editor/Look.h"
+#include "widgets/Look.h"
 
 #include "crypto/CryptoAttempt.h"
 

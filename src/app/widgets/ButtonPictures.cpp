@@ -1,4 +1,4 @@
-#include "ButtonPictures.h"
+#include "widgets/ButtonPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,15 +1,15 @@
-#include "PageParts.h"
+#include "pages/PageParts.h"
 
 #include <QPainter>
 
-#include "EditorFrame.h"
-#include "Editors.h"
-#include "GridEditors.h"
-#include "Look.h"
 #include "QtText.h"
-#include "StringGrid.h"
-#include "ValidationRun.h"
+#include "editor/ValidationRun.h"
 #include "model/Device.h"
+#include "pages/EditorFrame.h"
+#include "widgets/Editors.h"
+#include "widgets/GridEditors.h"
+#include "widgets/Look.h"
+#include "widgets/StringGrid.h"
 
 namespace travo {
 

@@ -1,12 +1,12 @@
-#include "PageCommon.h"
+#include "pages/PageCommon.h"
 
-#include "EditorFrame.h"
-#include "Editors.h"
-#include "Look.h"
 #include "QtText.h"
-#include "ValidationRun.h"
-#include "Widgets.h"
+#include "editor/ValidationRun.h"
 #include "model/Device.h"
+#include "pages/EditorFrame.h"
+#include "widgets/Editors.h"
+#include "widgets/Look.h"
+#include "widgets/Widgets.h"
 
 namespace travo {
 

@@ -1,11 +1,11 @@
-#include "FormError.h"
+#include "dialogs/FormError.h"
 
 #include <QLabel>
 
-#include "ButtonPictures.h"
-#include "Dialogs.h"
-#include "Look.h"
 #include "QtText.h"
+#include "dialogs/Dialogs.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/Look.h"
 
 namespace travo {
 namespace {

@@ -3,7 +3,7 @@
 // "Установить \"по-умолчанию\"" and "Исправить".
 #include <QDialog>
 
-#include "Look.h"
+#include "widgets/Look.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "Help.h"
+#include "widgets/Help.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The confirmation and success dialog: "Продолжить", and "Отказаться" when asked.
 #include <QDialog>
 
-#include "Look.h"
+#include "widgets/Look.h"
 
 class QLabel;
 

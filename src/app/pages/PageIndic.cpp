@@ -1,4 +1,4 @@
-#include "PageIndic.h"
+#include "pages/PageIndic.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "EditorFrame.h"
-#include "Editors.h"
-#include "GridEditors.h"
-#include "Look.h"
 #include "QtText.h"
-#include "StringGrid.h"
-#include "ValidationRun.h"
-#include "Widgets.h"
+#include "editor/ValidationRun.h"
 #include "model/Device.h"
+#include "pages/EditorFrame.h"
+#include "widgets/Editors.h"
+#include "widgets/GridEditors.h"
+#include "widgets/Look.h"
+#include "widgets/StringGrid.h"
+#include "widgets/Widgets.h"
 
 namespace travo {
 namespace {

@@ -1,12 +1,12 @@
-#include "FormSetKeyFile.h"
+#include "dialogs/FormSetKeyFile.h"
 
 #include <QLabel>
 
 #include "QtText.h"
-#include "editor/ButtonPictures.h"
-#include "editor/Dialogs.h"
-#include "editor/Editors.h"
-#include "editor/Look.h"
+#include "dialogs/Dialogs.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/Editors.h"
+#include "widgets/Look.h"
 
 namespace travo {
 

@@ -1,4 +1,4 @@
-#include "Editors.h"
+#include "widgets/Editors.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -10,9 +10,9 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
-#include "Look.h"
 #include "QtText.h"
 #include "text/Cp1251.h"
+#include "widgets/Look.h"
 
 namespace travo {
 

@@ -1,13 +1,13 @@
-#include "GridEditors.h"
+#include "widgets/GridEditors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "Look.h"
 #include "QtText.h"
 #include "model/Device.h"
+#include "widgets/Look.h"
 
 namespace travo {
 namespace {
