@@ -6,11 +6,11 @@
 
 namespace travo {
 
-QString Q(std::string_view cp1251) {
+QString QFromCp1251(std::string_view cp1251) {
     return QString::fromStdString(Cp1251ToUtf8(cp1251));
 }
 
-QString U(std::string_view utf8) {
+QString QFromUtf8(std::string_view utf8) {
     QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     s.replace(QChar('\r'), QChar('\n'));
     return s;

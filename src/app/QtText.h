@@ -7,9 +7,10 @@
 
 namespace travo {
 
-QString Q(std::string_view cp1251);
-// Texts of this program's own (UTF-8 source); CR line breaks become line feeds.
-QString U(std::string_view utf8);
+// File text and core strings (Windows-1251 bytes) for Qt to show.
+QString QFromCp1251(std::string_view cp1251);
+// This program's own texts (UTF-8 source literals); CR line breaks become line feeds.
+QString QFromUtf8(std::string_view utf8);
 // Nothing when the text holds a character the code page lacks.
 std::optional<std::string> ToCp1251(const QString& text);
 // Characters the code page lacks are dropped; for text a filter has already cleaned.

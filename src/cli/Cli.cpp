@@ -113,7 +113,7 @@ std::string CryptoFailureText(int code) {
         return Cp1251ToUtf8(m.message) + " (" + Cp1251ToUtf8(m.recommendation) + ")";
     }
     case CryptoShortKey: return "the key is empty or blank";
-    default: return Cp1251ToUtf8(W("(текущий ключ не верный)"));
+    default: return Cp1251ToUtf8(Cp1251FromUtf8("(текущий ключ не верный)"));
     }
 }
 

@@ -98,7 +98,7 @@ private slots:
     void errorDialogLook() {
         QWidget owner;
         TFormErrorMessage dialog(&owner);
-        dialog.SetErrorContinue(U("Сообщение"), U("Совет"), true);
+        dialog.SetErrorContinue(QFromUtf8("Сообщение"), QFromUtf8("Совет"), true);
         QCOMPARE(dialog.size(), QSize(615, 282));
         QCOMPARE(dialog.windowTitle(), QString());
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(255, 255, 150));
@@ -125,16 +125,16 @@ private slots:
             QCOMPARE(label->font().italic(), t.italic);
             QCOMPARE(label->font().underline(), t.underline);
         }
-        QCOMPARE(Find<QLabel>(&dialog, "L_Error")->text(), U("Ошибка:"));
-        QCOMPARE(Find<QLabel>(&dialog, "L_Recom")->text(), U("Рекомендация:"));
-        QCOMPARE(dialog.ST_Message->text(), U("Сообщение"));
+        QCOMPARE(Find<QLabel>(&dialog, "L_Error")->text(), QFromUtf8("Ошибка:"));
+        QCOMPARE(Find<QLabel>(&dialog, "L_Recom")->text(), QFromUtf8("Рекомендация:"));
+        QCOMPARE(dialog.ST_Message->text(), QFromUtf8("Сообщение"));
         QVERIFY(dialog.ST_Message->wordWrap());
         QCOMPARE(dialog.B_Default->geometry(), QRect(16, 224, 369, 49));
         QCOMPARE(dialog.B_Continue->geometry(), QRect(16, 224, 250, 49));
         QCOMPARE(dialog.B_Cancel->geometry(), QRect(408, 224, 194, 49));
-        QCOMPARE(dialog.B_Default->Caption(), U("Установить \"по-умолчанию\""));
-        QCOMPARE(dialog.B_Continue->Caption(), U("Продолжить"));
-        QCOMPARE(dialog.B_Cancel->Caption(), U("Исправить"));
+        QCOMPARE(dialog.B_Default->Caption(), QFromUtf8("Установить \"по-умолчанию\""));
+        QCOMPARE(dialog.B_Continue->Caption(), QFromUtf8("Продолжить"));
+        QCOMPARE(dialog.B_Cancel->Caption(), QFromUtf8("Исправить"));
     }
 
     void confirmationDialogVariants() {
@@ -147,11 +147,11 @@ private slots:
         QCOMPARE(dialog.StaticTextRecomendation->font().pixelSize(), 24);
         QCOMPARE(dialog.StaticTextRecomendation->palette().color(QPalette::WindowText),
                  QColor(128, 0, 0));
-        QCOMPARE(dialog.BitBtnCancel->Caption(), U("Отказаться"));
-        QCOMPARE(dialog.BitBtnContinue->Caption(), U("Продолжить"));
+        QCOMPARE(dialog.BitBtnCancel->Caption(), QFromUtf8("Отказаться"));
+        QCOMPARE(dialog.BitBtnContinue->Caption(), QFromUtf8("Продолжить"));
 
-        dialog.SetMessages(U("Сбросить?"), U("всё пропадёт"), true);
-        QCOMPARE(dialog.StaticTextMessage->text(), U("Сбросить?"));
+        dialog.SetMessages(QFromUtf8("Сбросить?"), QFromUtf8("всё пропадёт"), true);
+        QCOMPARE(dialog.StaticTextMessage->text(), QFromUtf8("Сбросить?"));
         QCOMPARE(dialog.BitBtnContinue->geometry(), QRect(328, 224, 200, 49));
         QCOMPARE(dialog.BitBtnCancel->geometry(), QRect(48, 224, 200, 49));
         QVERIFY(!dialog.BitBtnCancel->isHidden());
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(Run(dialog, Press::Escape), int(mrCancel));
         QCOMPARE(Run(dialog, Press::Close), int(mrCancel));
 
-        dialog.SetMessages(U("Сохранено"), QString(), false);
+        dialog.SetMessages(QFromUtf8("Сохранено"), QString(), false);
         QCOMPARE(dialog.BitBtnContinue->geometry(), QRect(184, 224, 200, 49));
         QVERIFY(dialog.BitBtnCancel->isHidden());
         QCOMPARE(Run(dialog, Press::Enter), int(mrOk));
@@ -180,8 +180,8 @@ private slots:
         QCOMPARE(prompt.height(), 179 - 27); // the outer 179 less the caption bar
         QCOMPARE(prompt.BtnOK->y(), 96);
         QCOMPARE(prompt.BtnCancel->y(), 96);
-        QCOMPARE(prompt.BtnOK->Caption(), U("Применить"));
-        QCOMPARE(prompt.BtnCancel->Caption(), U("Отказаться"));
+        QCOMPARE(prompt.BtnOK->Caption(), QFromUtf8("Применить"));
+        QCOMPARE(prompt.BtnCancel->Caption(), QFromUtf8("Отказаться"));
 
         auto typeThen = [&](const QString& text, Press press) {
             WhenModal([text, press](QDialog* d) {
@@ -194,12 +194,12 @@ private slots:
             });
             return prompt.exec();
         };
-        QCOMPARE(typeThen(U("Ключ 1"), Press::Enter), int(QDialog::Accepted));
-        QCOMPARE(prompt.FieldText(), W("Ключ 1"));
-        QCOMPARE(prompt.LastFileKey(), W("Ключ 1"));
+        QCOMPARE(typeThen(QFromUtf8("Ключ 1"), Press::Enter), int(QDialog::Accepted));
+        QCOMPARE(prompt.FieldText(), Cp1251FromUtf8("Ключ 1"));
+        QCOMPARE(prompt.LastFileKey(), Cp1251FromUtf8("Ключ 1"));
         // Cancelling keeps the last confirmed key; the field keeps what was typed.
         QCOMPARE(typeThen("other", Press::Escape), int(QDialog::Rejected));
-        QCOMPARE(prompt.LastFileKey(), W("Ключ 1"));
+        QCOMPARE(prompt.LastFileKey(), Cp1251FromUtf8("Ключ 1"));
         QCOMPARE(prompt.FieldText(), std::string("other"));
         // At most 32 characters.
         QCOMPARE(typeThen(QString(40, 'k'), Press::Enter), int(QDialog::Accepted));

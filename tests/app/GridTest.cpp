@@ -131,7 +131,7 @@ private slots:
         PartsGrid g(h);
         Key(g.grid, Qt::Key_Return, "\r");
         g.editor->selectAll();
-        Type(g.editor, U("1a-.ё2345"));
+        Type(g.editor, QFromUtf8("1a-.ё2345"));
         QCOMPARE(g.editor->text(), QString("123"));
         g.editor->setText("4x5"); // as pasted
         QCOMPARE(g.editor->text(), QString("45"));
@@ -177,12 +177,13 @@ private slots:
     void comboOpensWithItsDescriptionBeside() {
         Bench b;
         GridCombo* combo = b.editors.SG_Create_ComboBox(b.grid, nullptr, 1);
-        combo->SetItems({U("первый|описание первого"), U("второй|строка 1\nстрока 2"), "3"});
+        combo->SetItems(
+            {QFromUtf8("первый|описание первого"), QFromUtf8("второй|строка 1\nстрока 2"), "3"});
         int chosen = -2;
         b.editors.SetExitHandler(combo, [&] { chosen = combo->currentIndex(); });
         for (int r = 1; r <= 4; ++r) b.editors.SG_Edit_Enable(EditorKind::Combo, b.grid, r, 1);
-        b.grid->SetCell(1, 1, U("второй|строка 1\nстрока 2"));
-        b.grid->SetCell(1, 2, U("нет такого"));
+        b.grid->SetCell(1, 1, QFromUtf8("второй|строка 1\nстрока 2"));
+        b.grid->SetCell(1, 2, QFromUtf8("нет такого"));
         b.grid->setFocus();
         b.grid->SetCurrent(1, 1);
         b.editors.SG_Open_Edit(b.grid);
@@ -191,7 +192,7 @@ private slots:
         QVERIFY(combo->view()->isVisible()); // entering the combo opened its list
         QLabel* hint = b.editors.DescriptionWindow();
         QVERIFY(hint->isVisible());
-        QCOMPARE(hint->text(), U("строка 1\nстрока 2"));
+        QCOMPARE(hint->text(), QFromUtf8("строка 1\nстрока 2"));
         QVERIFY(hint->x() > combo->view()->mapToGlobal(QPoint(0, 0)).x());
         emit combo->highlighted(2);
         QCOMPARE(hint->text(), QString("3")); // no bar: the item text itself

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(w.toolTip(), QString("own"));
         QCOMPARE(HelpContext(&w), 0);
         SetHelpHint(&w, 2001);
-        QCOMPARE(w.toolTip(), U("Скрывает всплывающие подсказки"));
+        QCOMPARE(w.toolTip(), QFromUtf8("Скрывает всплывающие подсказки"));
         QCOMPARE(HelpContext(&w), 2001);
         SetHelpHint(&w, 10); // CR breaks become line breaks of the hint
         QVERIFY(w.toolTip().contains('\n'));
@@ -118,18 +118,20 @@ private slots:
         QRect area;
         const int indic = w.PagesParam->indexOf(w.Tab_Indic);
         const int parts = w.PagesParam->indexOf(w.Tab_Parts);
-        QCOMPARE(hook.HintAt(bar, bar->tabRect(indic).center(), &area), U(FindHelp(300)->text));
+        QCOMPARE(hook.HintAt(bar, bar->tabRect(indic).center(), &area),
+                 QFromUtf8(FindHelp(300)->text));
         QCOMPARE(area, bar->tabRect(indic));
-        QCOMPARE(hook.HintAt(bar, bar->tabRect(parts).center(), &area), U(FindHelp(400)->text));
+        QCOMPARE(hook.HintAt(bar, bar->tabRect(parts).center(), &area),
+                 QFromUtf8(FindHelp(400)->text));
 
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
         StringGrid* grid = w.Parts().SG_Parts;
         const QPoint delay = grid->CellRect(1, 2).center() - grid->viewport()->pos();
-        QCOMPARE(hook.HintAt(grid->viewport(), delay, &area), U(FindHelp(410)->text));
+        QCOMPARE(hook.HintAt(grid->viewport(), delay, &area), QFromUtf8(FindHelp(410)->text));
         const QPoint number = grid->CellRect(0, 2).center() - grid->viewport()->pos();
         // The number column has no editor: the hint of the grid, here the page's.
-        QCOMPARE(hook.HintAt(grid->viewport(), number, &area), U(FindHelp(400)->text));
-        QCOMPARE(hook.HintAt(w.B_Open, QPoint(5, 5), &area), U(FindHelp(10)->text));
+        QCOMPARE(hook.HintAt(grid->viewport(), number, &area), QFromUtf8(FindHelp(400)->text));
+        QCOMPARE(hook.HintAt(w.B_Open, QPoint(5, 5), &area), QFromUtf8(FindHelp(10)->text));
     }
 
     void theHideHintsSwitchSilencesEveryHint() {
@@ -143,7 +145,7 @@ private slots:
         };
         ask(w.B_Save, QPoint(10, 10));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), U(FindHelp(13)->text));
+        QCOMPARE(QToolTip::text(), QFromUtf8(FindHelp(13)->text));
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         w.Hints().SetHintsShown(false);
@@ -263,8 +265,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.B_Print);
         QCOMPARE(inner(w.B_Print), QColor(255, 255, 0));
         QCOMPARE(inner(w.B_Open), colors::ButtonFace());
-        QCOMPARE(w.B_Print->Caption(), U("Печать"));
-        QCOMPARE(w.B_SaveToDevice->Caption(), U("В устройство..."));
+        QCOMPARE(w.B_Print->Caption(), QFromUtf8("Печать"));
+        QCOMPARE(w.B_SaveToDevice->Caption(), QFromUtf8("В устройство..."));
     }
 
     void keyFiltersOverEveryPrintableCode() {
@@ -279,7 +281,7 @@ private slots:
             edit.setFocus();
             for (int code = 32; code < 256; ++code) {
                 if (code == 0x7F || code == 0x98) continue; // not printable
-                const QString ch = U(Cp1251ToUtf8(std::string(1, static_cast<char>(code))));
+                const QString ch = QFromUtf8(Cp1251ToUtf8(std::string(1, static_cast<char>(code))));
                 edit.clear();
                 Key(&edit, Qt::Key_unknown, ch);
                 const bool accepted = edit.text() == ch;
@@ -296,8 +298,8 @@ private slots:
     void changeFiltersCleanWhatArrivesOtherwise() {
         MaskEdit edit(nullptr);
         edit.SetChangeFilter(&FilterSet(FilterKind::TextSpace));
-        edit.setText(U("Ключ ё-1.Z"));
-        QCOMPARE(edit.text(), U("Ключ 1Z"));
+        edit.setText(QFromUtf8("Ключ ё-1.Z"));
+        QCOMPARE(edit.text(), QFromUtf8("Ключ 1Z"));
         QCOMPARE(edit.cursorPosition(), 7);
         edit.SetChangeFilter(&FilterSet(FilterKind::Phone));
         QCOMPARE(edit.text(), QString("1"));

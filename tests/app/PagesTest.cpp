@@ -31,24 +31,24 @@ private slots:
         QVERIFY(h.Start());
         TForm2& w = h.Window();
         T_Command_DEVICE& d = h.State().working;
-        d.SetCryptoKey(W("ключ 1"));
+        d.SetCryptoKey(Cp1251FromUtf8("ключ 1"));
         d.SetCryptoKeyOld("old");
         d.SetPassword("12345");
         w.Redraw_All();
         PageCommon& c = w.Common();
-        QCOMPARE(c.E_Common_KEY->text(), U("ключ 1"));
+        QCOMPARE(c.E_Common_KEY->text(), QFromUtf8("ключ 1"));
         QCOMPARE(c.E_Common_KEYOld->text(), QString("old"));
         QCOMPARE(c.E_Common_Password->text(), QString("12345"));
         c.E_Common_KEY->setFocus();
         c.E_Common_KEY->clear();
-        Type(c.E_Common_KEY, U("Новый ключ-ё!"));
-        QCOMPARE(c.E_Common_KEY->text(), U("Новый ключ")); // no "-", "ё" or "!"
+        Type(c.E_Common_KEY, QFromUtf8("Новый ключ-ё!"));
+        QCOMPARE(c.E_Common_KEY->text(), QFromUtf8("Новый ключ")); // no "-", "ё" or "!"
         c.E_Common_Password->clear();
         Type(c.E_Common_Password, "12a34");
         QCOMPARE(c.E_Common_Password->text(), QString("1234"));
         c.E_Common_KEYOld->clear();
         w.UnLoad_All();
-        QCOMPARE(d.GetCryptoKey(), W("Новый ключ"));
+        QCOMPARE(d.GetCryptoKey(), Cp1251FromUtf8("Новый ключ"));
         QCOMPARE(d.GetCryptoKeyOld(), "");
         QCOMPARE(d.GetPassword(), "1234");
         QCOMPARE(c.E_Common_KEY->MaxLength(), 32);
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(m.GB_Mode_GuardDevice->y() >= w.Common().E_Common_Password->geometry().bottom());
         QVERIFY(m.GB_Mode_Common->y() > m.GB_Mode_GuardDevice->geometry().bottom());
         QCOMPARE(m.CB_Mode_LockNoIP->text(),
-                 U("Запрещена постановка на охрану при отсутствии связи с УТ"));
+                 QFromUtf8("Запрещена постановка на охрану при отсутствии связи с УТ"));
 
         T_Command_DEVICE& d = h.State().working;
         QVERIFY(m.CB_Mode_LockNoIP->isChecked());
@@ -121,12 +121,12 @@ private slots:
         w.Redraw_All();
         QCOMPARE(p.E_Indic_ExtIndic->text(), QString("15"));
         QCOMPARE(p.UD_Indic_ExtIndic->Position(), 15);
-        QCOMPARE(p.CB_Indic_Zone->currentText(), U("раздел 3"));
+        QCOMPARE(p.CB_Indic_Zone->currentText(), QFromUtf8("раздел 3"));
         QCOMPARE(p.L_Indic_IntZummer_3->text(), QString(" (4)"));
         QCOMPARE(p.E_Indic_Sirena->text(), QString("0"));
         QCOMPARE(p.SG_Indic_Sirena_Parts->Cell(0, 0), QString("1,3-4"));
         QCOMPARE(p.CB_Indic_Zone->count(), 5);
-        QCOMPARE(p.CB_Indic_Zone->itemText(0), U("нет раздела"));
+        QCOMPARE(p.CB_Indic_Zone->itemText(0), QFromUtf8("нет раздела"));
 
         p.E_Indic_ExtIndic->clear();
         p.E_Indic_Sirena->setText("7x7"); // pasted: the change filter keeps the digits
@@ -210,7 +210,7 @@ private slots:
         PageIndic& p = w.Indic();
         FocusLabel* label = nullptr;
         for (auto* l : w.Tab_Indic->findChildren<FocusLabel*>()) {
-            if (l->FocusControl() == p.E_Indic_Sirena && l->text().startsWith(U("Время")))
+            if (l->FocusControl() == p.E_Indic_Sirena && l->text().startsWith(QFromUtf8("Время")))
                 label = l;
         }
         QVERIFY(label);

@@ -34,14 +34,15 @@ int main(int argc, char** argv) {
                 QDir(out).filePath(window.PagesParam->widget(i)->objectName() + ".png"));
         }
         const Dialogs& d = window.GetDialogs();
-        d.error->SetErrorContinue(U("Недопустимая величина времени работы сирены"),
-                                  U("Время работы сирены должно находится в диапазоне 0..999сек."),
-                                  true);
+        d.error->SetErrorContinue(
+            QFromUtf8("Недопустимая величина времени работы сирены"),
+            QFromUtf8("Время работы сирены должно находится в диапазоне 0..999сек."), true);
         d.error->show();
         d.error->grab().save(QDir(out).filePath("error.png"));
         d.error->hide();
-        d.ok->SetMessages(U("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
-                          U("(все введённые значения параметров будут потеряны)"), true);
+        d.ok->SetMessages(
+            QFromUtf8("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
+            QFromUtf8("(все введённые значения параметров будут потеряны)"), true);
         d.ok->show();
         d.ok->grab().save(QDir(out).filePath("ok.png"));
         d.ok->hide();

@@ -21,8 +21,8 @@ using namespace travo::test;
 
 namespace {
 
-const QString kPrefix = U("Конфигуратор ТРАВО \"Варнот 18кГц 4\" v.4.0.4.6   =>   ");
-const QString kDefaults = U("Конфигурация \"по-умолчанию\"");
+const QString kPrefix = QFromUtf8("Конфигуратор ТРАВО \"Варнот 18кГц 4\" v.4.0.4.6   =>   ");
+const QString kDefaults = QFromUtf8("Конфигурация \"по-умолчанию\"");
 
 std::string Protected(const std::string& key, const std::string& payload) {
     CryptoFileSpec spec;
@@ -85,8 +85,10 @@ private slots:
         QCOMPARE(w.size(), QSize(792, 556));
         QStringList captions;
         for (int i = 0; i < w.PagesParam->count(); ++i) captions << w.PagesParam->tabText(i);
-        QCOMPARE(captions, (QStringList{U("Общие"), U("Режимы"), U("Индикация"), U("Разделы"),
-                                        U("Шлейфы"), U("Реле"), U("Ключи"), U("Текст")}));
+        QCOMPARE(captions,
+                 (QStringList{QFromUtf8("Общие"), QFromUtf8("Режимы"), QFromUtf8("Индикация"),
+                              QFromUtf8("Разделы"), QFromUtf8("Шлейфы"), QFromUtf8("Реле"),
+                              QFromUtf8("Ключи"), QFromUtf8("Текст")}));
     }
 
     void aPlainFileFromTheCommandLine() {
@@ -96,7 +98,8 @@ private slots:
         TForm2& w = h.Window();
         const QString date =
             QLocale().toString(QFileInfo(file).lastModified().date(), QLocale::ShortFormat);
-        QCOMPARE(Status(w), U("Конфигурация сохраненная (Site A) от ") + date + U(" года "));
+        QCOMPARE(Status(w),
+                 QFromUtf8("Конфигурация сохраненная (Site A) от ") + date + QFromUtf8(" года "));
         QCOMPARE(w.windowTitle(), kPrefix + file);
         QCOMPARE(Find<QLineEdit>(&w, "E_Indic_Sirena")->text(), QString("30"));
         QCOMPARE(w.Common().E_Common_KEY->text(), QString("K1"));
@@ -113,7 +116,7 @@ private slots:
 
     void aProtectedFileAsksForTheKey() {
         EditorHarness h;
-        h.Write("config.cry", Protected(W("Ключ"), "Varnoth-P\r\nst-33\r\n"));
+        h.Write("config.cry", Protected(Cp1251FromUtf8("Ключ"), "Varnoth-P\r\nst-33\r\n"));
         QStringList shownWrongKey;
         WhenModal([&](QDialog* d) {
             auto* prompt = static_cast<TFormDialogSetKeyConfig*>(d);
@@ -122,18 +125,18 @@ private slots:
             WhenModal([&](QDialog* again) {
                 auto* p2 = static_cast<TFormDialogSetKeyConfig*>(again);
                 shownWrongKey << QString::number(p2->StaticTextErrorKey->isVisible());
-                TypeKeyAndApply(again, U("Ключ"));
+                TypeKeyAndApply(again, QFromUtf8("Ключ"));
             });
         });
         QVERIFY(h.Start());
         TForm2& w = h.Window();
         QCOMPARE(shownWrongKey, (QStringList{"0", "1"}));
         QCOMPARE(h.State().working.GetSirena(), 33);
-        QVERIFY(Status(w).startsWith(U("Конфигурация сохраненная (P) от ")));
+        QVERIFY(Status(w).startsWith(QFromUtf8("Конфигурация сохраненная (P) от ")));
         // The file named no key: the key that opened it is key and old key.
-        QCOMPARE(w.Common().E_Common_KEY->text(), U("Ключ"));
-        QCOMPARE(w.Common().E_Common_KEYOld->text(), U("Ключ"));
-        QCOMPARE(w.GetDialogs().keyPrompt->LastFileKey(), W("Ключ"));
+        QCOMPARE(w.Common().E_Common_KEY->text(), QFromUtf8("Ключ"));
+        QCOMPARE(w.Common().E_Common_KEYOld->text(), QFromUtf8("Ключ"));
+        QCOMPARE(w.GetDialogs().keyPrompt->LastFileKey(), Cp1251FromUtf8("Ключ"));
     }
 
     void cancellingTheKeyPromptShowsTheDefaults() {
@@ -168,8 +171,8 @@ private slots:
             });
         });
         QVERIFY(h.Start({file}));
-        QVERIFY(message.startsWith(U("Ошибка контрольной сигнатуры файла конфигурации")));
-        QVERIFY(message.endsWith(U("\"ТРАВО ВАРНОТ 18кГц 4\"")));
+        QVERIFY(message.startsWith(QFromUtf8("Ошибка контрольной сигнатуры файла конфигурации")));
+        QVERIFY(message.endsWith(QFromUtf8("\"ТРАВО ВАРНОТ 18кГц 4\"")));
         QCOMPARE(buttons, QStringList{"fix"});
         QCOMPARE(Status(h.Window()), kDefaults);
     }
@@ -213,10 +216,11 @@ private slots:
         });
         QVERIFY(h.Start({file}));
         TForm2& w = h.Window();
-        QCOMPARE(seen, (QStringList{U("Прибор находится во взятом состоянии, редактирование "
-                                      "параметров невозможно"),
-                                    "10", "1"}));
-        QVERIFY(Status(w).endsWith(U(" года (только чтение)")));
+        QCOMPARE(seen,
+                 (QStringList{QFromUtf8("Прибор находится во взятом состоянии, редактирование "
+                                        "параметров невозможно"),
+                              "10", "1"}));
+        QVERIFY(Status(w).endsWith(QFromUtf8(" года (только чтение)")));
         QCOMPARE(StatusColor(w), colors::Red);
         QVERIFY(w.B_SaveToDevice->isHidden());
         QVERIFY(!w.B_SaveToDevice->isEnabled());
@@ -246,7 +250,8 @@ private slots:
             ok->BitBtnContinue->click();
         });
         w.B_Default->click();
-        QCOMPARE(question, U("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"));
+        QCOMPARE(question,
+                 QFromUtf8("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"));
         QCOMPARE(h.State().working.GetSirena(), 90);
         QCOMPARE(Find<QLineEdit>(&w, "E_Indic_Sirena")->text(), QString("90"));
         QCOMPARE(Status(w), kDefaults);

@@ -122,8 +122,8 @@ private slots:
                 AnswerError(answer, seen);
                 w.UnLoad_All();
                 QVERIFY2(!w.Check_All(false), rule.name);
-                QCOMPARE(seen.message, U(rule.message));
-                QCOMPARE(seen.recommendation, U(rule.recommendation));
+                QCOMPARE(seen.message, QFromUtf8(rule.message));
+                QCOMPARE(seen.recommendation, QFromUtf8(rule.recommendation));
                 QCOMPARE(seen.buttons, QString(rule.buttons));
                 QCOMPARE(w.PagesParam->currentWidget()->objectName(), QString(rule.page));
                 QVERIFY(w.focusWidget());
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!w.Check_All(false));
         QCOMPARE(first.buttons, QString("default fix"));
         QCOMPARE(second.message,
-                 U("Для двух или более пользователей заданы одинаковые коды управления"));
+                 QFromUtf8("Для двух или более пользователей заданы одинаковые коды управления"));
         QCOMPARE(second.buttons, QString("fix"));
         QCOMPARE(d.GetExtIndic(), 90); // set by the first dialog, kept after the second
         QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Keys);

@@ -89,14 +89,14 @@ protected:
     void SetUp() override {
         test::CryptoFileSpec spec;
         spec.payload = "Varnoth-Site\r\nst-30\r\nks1-\r\n";
-        spec.keyText = W("Ключ 7");
-        spec.alias = W("Склад 3   ");
+        spec.keyText = Cp1251FromUtf8("Ключ 7");
+        spec.alias = Cp1251FromUtf8("Склад 3   ");
         spec.ident = "0123456789AB";
         good = dir.Write("site.CRY", test::MakeCryptoFile(spec));
         plainPayload = spec.payload;
         foreign = dir.Write("foreign.cry", "Varnoth-X\r\n");
-        badSize =
-            dir.Write("size.cry", W("ТРАВО Варнот 18кГц 4") + "\r\n" + std::string(22 + 17, 'x'));
+        badSize = dir.Write("size.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\n" +
+                                            std::string(22 + 17, 'x'));
     }
     test::TempDir dir;
     std::string good, foreign, badSize, plainPayload;
@@ -154,8 +154,8 @@ TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
     ASSERT_EQ(lines.size(), kConfigLines);
     EXPECT_EQ(lines[0].substr(0, 13), "Varnoth-Site ");
     // The key exactly as given, blank included, becomes key and old key.
-    EXPECT_EQ(lines[2].substr(0, 12), "ks2- " + W("Ключ 7") + " ");
-    EXPECT_EQ(lines[3].substr(0, 12), "ks1- " + W("Ключ 7") + " ");
+    EXPECT_EQ(lines[2].substr(0, 12), "ks2- " + Cp1251FromUtf8("Ключ 7") + " ");
+    EXPECT_EQ(lines[3].substr(0, 12), "ks1- " + Cp1251FromUtf8("Ключ 7") + " ");
     EXPECT_EQ(lines[10].substr(0, 6), "st-30 ");
 
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"normalize", good}).exitCode, 3);
@@ -170,7 +170,7 @@ TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
 TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
     const auto r = RunProcess(TRAVO_CLI, {"info", good});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, W("Склад 3   ") + "\t0123-4567-89AB\n");
+    EXPECT_EQ(r.out, Cp1251FromUtf8("Склад 3   ") + "\t0123-4567-89AB\n");
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", foreign}).out, "\t0000-0000-0000\n");
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", "/no/such.cry"}).exitCode, 66);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", good, "--key", "k"}).exitCode, 64);

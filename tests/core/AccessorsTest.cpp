@@ -42,7 +42,7 @@ TEST_F(Accessors, OutOfRangeIndicesReadZeroAndWriteNothing) {
     EXPECT_EQ(d, before);
     EXPECT_EQ(d.GetShleifTypeName(0), "");
     EXPECT_EQ(d.GetReleTypeName(9), ReleTypeName(0));
-    EXPECT_EQ(d.GetReleTypeName(0), W("не используется|Реле не используется"));
+    EXPECT_EQ(d.GetReleTypeName(0), Cp1251FromUtf8("не используется|Реле не используется"));
 }
 
 TEST_F(Accessors, FlagsStoreOneOrZero) {
@@ -72,7 +72,7 @@ TEST_F(Accessors, LimitsComeFromTheCatalogue) {
 }
 
 TEST_F(Accessors, UserModeLivesAsAMarkBeforeTheName) {
-    const std::string ivanov = W("Иванов");
+    const std::string ivanov = Cp1251FromUtf8("Иванов");
     d.SetKeyName(5, ivanov);
     EXPECT_EQ(d.GetKeyType(5), 0);
     d.SetKeyType(5, 1);

@@ -29,11 +29,11 @@ TEST(Catalogue, DescriptionsArePaddedTo45) {
     EXPECT_EQ(ParamImage(0).description, "Varnoth-GSM ver3.0 rev.3");
     const std::string em = ParamImage(kind::EnterEnable).description;
     EXPECT_EQ(em.substr(0, em.find_last_not_of(' ') + 1),
-              W("; Разрешение формирования сообщения \"Вход\""));
+              Cp1251FromUtf8("; Разрешение формирования сообщения \"Вход\""));
     EXPECT_EQ(ParamImage(kind::SirenTime).description.size(), 45u);
     // One longer than 45 stays whole.
     EXPECT_EQ(ParamImage(kind::PowerOff).description,
-              W("; способ определения сигнала перехода на резерв"));
+              Cp1251FromUtf8("; способ определения сигнала перехода на резерв"));
 }
 
 struct LimitCase {

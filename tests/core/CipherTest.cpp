@@ -34,7 +34,7 @@ TEST(ExpandKeyText, RepeatsTheTrimmedTextToAtLeast32) {
     EXPECT_EQ(ExpandKeyText(k32 + "w"), k32 + "w");
     EXPECT_EQ(ExpandKeyText(" \t abc\r\n"), ExpandKeyText("abc"));
     EXPECT_EQ(ExpandKeyText("a b"), Repeat("a b", 16)); // inner blanks stay
-    EXPECT_EQ(ExpandKeyText(W("Ключ")), Repeat(W("Ключ"), 8));
+    EXPECT_EQ(ExpandKeyText(Cp1251FromUtf8("Ключ")), Repeat(Cp1251FromUtf8("Ключ"), 8));
     EXPECT_EQ(ExpandKeyText(""), "");
     EXPECT_EQ(ExpandKeyText("  \t "), "");
 }
@@ -55,8 +55,9 @@ TEST(FileCipher, KeyWordsAreLittleEndianBytes) {
 }
 
 TEST(FileCipher, UndoesTheEncryptionCycle) {
-    for (const std::string& keyText : {std::string("k"), std::string("abc"), W("Ключ шифрования"),
-                                       std::string("0123456789abcdefghijklmnopqrstuv")}) {
+    for (const std::string& keyText :
+         {std::string("k"), std::string("abc"), Cp1251FromUtf8("Ключ шифрования"),
+          std::string("0123456789abcdefghijklmnopqrstuv")}) {
         const std::string key = ExpandKeyText(keyText);
         FileCipher cipher;
         cipher.SetCipherKey(key);

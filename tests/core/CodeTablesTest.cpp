@@ -32,21 +32,22 @@ TEST(CodeTables, LookupsOutsideTheTables) {
 }
 
 TEST(CodeTables, NamesDescriptionsAndLabels) {
-    EXPECT_EQ(ShortName(ShleifTypeName(14)), W("ПАТРУЛЬ"));
+    EXPECT_EQ(ShortName(ShleifTypeName(14)), Cp1251FromUtf8("ПАТРУЛЬ"));
     EXPECT_EQ(Description(ShleifTypeName(14)),
-              W("- при нарушении шлейфа формируется сообщение \"ПАТРУЛЬ\""));
-    EXPECT_EQ(ShortName(ShleifTypeName(3)), W("охранный без задержки, с контролем взлома"));
+              Cp1251FromUtf8("- при нарушении шлейфа формируется сообщение \"ПАТРУЛЬ\""));
+    EXPECT_EQ(ShortName(ShleifTypeName(3)),
+              Cp1251FromUtf8("охранный без задержки, с контролем взлома"));
     // Descriptions break their lines with CR only.
     const std::string d = std::string(Description(ShleifTypeName(1)));
     EXPECT_EQ(std::count(d.begin(), d.end(), '\r'), 5);
     EXPECT_EQ(d.find('\n'), std::string::npos);
-    EXPECT_EQ(ShortName(ReleTypeName(10)), W("ЗАМОК"));
+    EXPECT_EQ(ShortName(ReleTypeName(10)), Cp1251FromUtf8("ЗАМОК"));
     EXPECT_EQ(ReleTypes()[0].third, "SMS.jpg");
     EXPECT_EQ(ReleTypes()[4].third, ReleTypes()[4].text);
     EXPECT_EQ(ShleifTypes()[1].third, "GuardDelay.jpg");
-    EXPECT_EQ(KeyModeLabel(0), W("Управление"));
-    EXPECT_EQ(KeyModeLabel(2), W("Патруль"));
-    EXPECT_EQ(ShortName(KeyModeName(1)), W("Принуждение"));
+    EXPECT_EQ(KeyModeLabel(0), Cp1251FromUtf8("Управление"));
+    EXPECT_EQ(KeyModeLabel(2), Cp1251FromUtf8("Патруль"));
+    EXPECT_EQ(ShortName(KeyModeName(1)), Cp1251FromUtf8("Принуждение"));
     EXPECT_EQ(ShortName("abc"), "abc");
     EXPECT_EQ(Description("abc"), "abc");
     EXPECT_EQ(Description("a|b|c"), "b|c");

@@ -63,7 +63,7 @@ TEST(Device, CreateHoldsCatalogueDefaultsOnly) {
     T_Command_DEVICE reset;
     reset.Reset();
     EXPECT_NE(created, reset);
-    EXPECT_EQ(reset.GetVersion(), W("Config GSM4 soft v.3.0"));
+    EXPECT_EQ(reset.GetVersion(), Cp1251FromUtf8("Config GSM4 soft v.3.0"));
     EXPECT_EQ(reset.GetReleType(1), 4);
     EXPECT_EQ(reset.GetReleType(2), 2);
     EXPECT_EQ(reset.GetReleParts(2), PartSet{1});

@@ -61,8 +61,9 @@ TEST(Cp1251, RefusesWhatItCannotHold) {
 }
 
 TEST(Cp1251, UpperCaseCoversCyrillic) {
-    EXPECT_EQ(UpperCp1251(W("траво варнот 18кгц 4 ёжик")), W("ТРАВО ВАРНОТ 18КГЦ 4 ЁЖИК"));
-    EXPECT_EQ(UpperCp1251(W("ўєіїґђѓљњќћџјѕ")), W("ЎЄІЇҐЂЃЉЊЌЋЏЈЅ"));
-    EXPECT_EQ(UpperCp1251(W("ABC №«»")), W("ABC №«»"));
+    EXPECT_EQ(UpperCp1251(Cp1251FromUtf8("траво варнот 18кгц 4 ёжик")),
+              Cp1251FromUtf8("ТРАВО ВАРНОТ 18КГЦ 4 ЁЖИК"));
+    EXPECT_EQ(UpperCp1251(Cp1251FromUtf8("ўєіїґђѓљњќћџјѕ")), Cp1251FromUtf8("ЎЄІЇҐЂЃЉЊЌЋЏЈЅ"));
+    EXPECT_EQ(UpperCp1251(Cp1251FromUtf8("ABC №«»")), Cp1251FromUtf8("ABC №«»"));
     EXPECT_EQ(TrimBlanks(" \t\r\nab c\x01 "), "ab c");
 }

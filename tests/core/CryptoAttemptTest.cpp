@@ -52,8 +52,8 @@ protected:
         spec.keyText = "right";
         path = dir.Write("c.cry", test::MakeCryptoFile(spec));
         foreign = dir.Write("f.cry", "Varnoth-X\r\n");
-        badSize =
-            dir.Write("b.cry", W("ТРАВО Варнот 18кГц 4") + "\r\n" + std::string(22 + 17, 'x'));
+        badSize = dir.Write("b.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\n" +
+                                         std::string(22 + 17, 'x'));
     }
 
     bool Run(const std::string& file, std::string& key, ScriptedPrompt& prompt) {
@@ -138,11 +138,12 @@ TEST_F(Attempt, AForeignOrBadlySizedFileEndsAtOnce) {
 
 TEST(CryptoMessages, TextsOfTheErrorDialog) {
     const auto sig = CryptoErrorMessage(CryptoNotProtected);
-    EXPECT_EQ(sig.message,
-              W("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к "
-                "устройству") +
-                  std::string(41, ' ') + W("\"ТРАВО ВАРНОТ 18кГц 4\""));
-    EXPECT_EQ(sig.recommendation, W("Проверьте источник файла"));
+    EXPECT_EQ(
+        sig.message,
+        Cp1251FromUtf8("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к "
+                       "устройству") +
+            std::string(41, ' ') + Cp1251FromUtf8("\"ТРАВО ВАРНОТ 18кГц 4\""));
+    EXPECT_EQ(sig.recommendation, Cp1251FromUtf8("Проверьте источник файла"));
     EXPECT_EQ(CryptoErrorMessage(CryptoBadSize).message,
-              W("Ошибка размера файла конфигурации - файл не верный "));
+              Cp1251FromUtf8("Ошибка размера файла конфигурации - файл не верный "));
 }

@@ -40,7 +40,7 @@ TEST(CryptoFile, ReadsWhatTheEncryptorWrote) {
 TEST(CryptoFile, KeysOfEveryShape) {
     for (const std::string& key :
          {std::string("k"), std::string("abc"), std::string("0123456789abcdefghijklmnopqrstuv"),
-          W("Ключ Иванова"), std::string("a b")}) {
+          Cp1251FromUtf8("Ключ Иванова"), std::string("a b")}) {
         const std::string file = MakeCryptoFile(Spec(kPayload, key));
         EXPECT_EQ(Decode(file, key).code, CryptoRead) << key;
         EXPECT_EQ(Decode(file, "  " + key + " \t").code, CryptoRead) << "blanks around " << key;
@@ -53,9 +53,11 @@ TEST(CryptoFile, HeaderVariants) {
         std::string signature, lineBreak;
     };
     const Case cases[] = {
-        {W("ТРАВО Варнот 18кГц 4"), "\r\n"},         {W("ТРАВО Варнот 18кГц 4"), "\n"},
-        {W("ТРАВО Варнот 18кГц 4"), "\r\n\r\n\n\r"}, {W("траво варнот 18КГЦ 4"), "\r\n"},
-        {W("  ТРАВО ВАРНОТ 18кгц 4 \t"), "\n"},
+        {Cp1251FromUtf8("ТРАВО Варнот 18кГц 4"), "\r\n"},
+        {Cp1251FromUtf8("ТРАВО Варнот 18кГц 4"), "\n"},
+        {Cp1251FromUtf8("ТРАВО Варнот 18кГц 4"), "\r\n\r\n\n\r"},
+        {Cp1251FromUtf8("траво варнот 18КГЦ 4"), "\r\n"},
+        {Cp1251FromUtf8("  ТРАВО ВАРНОТ 18кгц 4 \t"), "\n"},
     };
     for (const auto& c : cases) {
         CryptoFileSpec spec = Spec();
@@ -70,7 +72,7 @@ TEST(CryptoFile, HeaderVariants) {
 TEST(CryptoFile, ResultCodes) {
     const std::string good = MakeCryptoFile(Spec());
     CryptoFileSpec foreign = Spec();
-    foreign.signatureLine = W("ТРАВО Варнот 18кГц 5");
+    foreign.signatureLine = Cp1251FromUtf8("ТРАВО Варнот 18кГц 5");
     std::string damaged = good;
     damaged[damaged.size() - 9] ^= 0x01;
 
@@ -80,7 +82,8 @@ TEST(CryptoFile, ResultCodes) {
         std::string key;
         int code;
     };
-    const std::string header = W("ТРАВО Варнот 18кГц 4") + "\r\nALIAS-0001012345678912";
+    const std::string header =
+        Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\nALIAS-0001012345678912";
     const Case cases[] = {
         {"read", good, "secret", CryptoRead},
         {"foreign first line", MakeCryptoFile(foreign), "secret", CryptoNotProtected},
@@ -89,7 +92,7 @@ TEST(CryptoFile, ResultCodes) {
         {"body of 17 bytes", header + std::string(17, 'x'), "secret", CryptoBadSize},
         {"body of zero blocks", header, "secret", CryptoBadSize},
         {"cut inside alias", header.substr(0, header.size() - 15), "secret", CryptoBadSize},
-        {"signature only", W("ТРАВО Варнот 18кГц 4"), "secret", CryptoBadSize},
+        {"signature only", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4"), "secret", CryptoBadSize},
         {"blank key", good, "   ", CryptoShortKey},
         {"empty key", good, "", CryptoShortKey},
         {"wrong key", good, "secreT", CryptoBadChecksum},
@@ -143,20 +146,22 @@ TEST(CryptoFile, LoadsFromDisk) {
 
 TEST(CryptoHeader, AliasAndIdentifierAsTheListReadsThem) {
     CryptoFileSpec spec = Spec();
-    spec.alias = W("Склад 3   ");
+    spec.alias = Cp1251FromUtf8("Склад 3   ");
     spec.ident = "0123456789AB";
     const CryptoHeader h = ReadCryptoHeader(MakeCryptoFile(spec));
-    EXPECT_EQ(h.alias, W("Склад 3   "));
+    EXPECT_EQ(h.alias, Cp1251FromUtf8("Склад 3   "));
     EXPECT_EQ(h.ident, "0123456789AB");
 
     const CryptoHeader foreign = ReadCryptoHeader("Varnoth-X\r\nALIAS-0001012345678912........");
     EXPECT_EQ(foreign.alias, "");
     EXPECT_EQ(foreign.ident, "");
     // Exactly the 22 header bytes and nothing after them is too short.
-    const std::string header = W("ТРАВО Варнот 18кГц 4") + "\nALIAS-0001012345678912";
+    const std::string header = Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\nALIAS-0001012345678912";
     EXPECT_EQ(ReadCryptoHeader(header).alias, "");
     EXPECT_EQ(ReadCryptoHeader(header + "x").alias, "ALIAS-0001");
     // A first break byte in the alias is swallowed by the line break.
-    EXPECT_EQ(ReadCryptoHeader(W("ТРАВО Варнот 18кГц 4") + "\n\nLIAS-0001012345678912xx").ident,
-              "12345678912x");
+    EXPECT_EQ(
+        ReadCryptoHeader(Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\n\nLIAS-0001012345678912xx")
+            .ident,
+        "12345678912x");
 }

@@ -76,7 +76,7 @@ TEST(Settings, BooleansAreNonZeroAndSaveWritesEveryValueInOrder) {
     TParamWork s;
     LoadSettings(store, s);
     EXPECT_TRUE(s.HideHint);
-    s.MaskPref = W("Склад");
+    s.MaskPref = Cp1251FromUtf8("Склад");
     EXPECT_TRUE(SaveSettings(store, s));
     EXPECT_EQ(store.numbers["HideHint"], 1);
     EXPECT_EQ(store.order, (std::vector<std::string>{
@@ -85,13 +85,13 @@ TEST(Settings, BooleansAreNonZeroAndSaveWritesEveryValueInOrder) {
                                "MaskIdent1", "MaskIdent2", "MaskIdent3", "MaskIdent4"}));
     TParamWork back;
     LoadSettings(store, back);
-    EXPECT_EQ(back.MaskPref, W("Склад"));
+    EXPECT_EQ(back.MaskPref, Cp1251FromUtf8("Склад"));
     store.writable = false;
     EXPECT_FALSE(SaveSettings(store, s));
 }
 
 TEST(MaskFileName, Examples) {
-    const std::string alias = W("ПСЕВДОНИМN"), ident = "AAAABBBBCCCC";
+    const std::string alias = Cp1251FromUtf8("ПСЕВДОНИМN"), ident = "AAAABBBBCCCC";
     struct Case {
         std::array<int, 4> kinds;
         std::string suffix;

@@ -8,11 +8,11 @@ namespace travo::test {
 inline T_Command_DEVICE RichConfig() {
     T_Command_DEVICE d;
     d.Reset();
-    d.SetVersion(W("Варнот-GSM v.4.0.4 сборка 7"));
-    d.SetCryptoKey(W("Ключ 2024 abc"));
+    d.SetVersion(Cp1251FromUtf8("Варнот-GSM v.4.0.4 сборка 7"));
+    d.SetCryptoKey(Cp1251FromUtf8("Ключ 2024 abc"));
     d.SetCryptoKeyOld("old-key");
     d.SetPassword("12345");
-    d.Commands(kind::DeviceName)[0].SetText(1, W("Склад №3"));
+    d.Commands(kind::DeviceName)[0].SetText(1, Cp1251FromUtf8("Склад №3"));
     d.SetLockNoIP(false);
     d.SetLogEnable(false);
     d.SetIntZummer(4);
@@ -20,7 +20,7 @@ inline T_Command_DEVICE RichConfig() {
     d.SetSirenaParts(PartSet{1, 3, 4});
     d.SetAccel(5);
     d.SetExtIndic(999);
-    d.SetShleifName(1, W("Вход"));
+    d.SetShleifName(1, Cp1251FromUtf8("Вход"));
     d.SetShleifName(4, "Z-4 back");
     d.SetShleifType(1, 1);
     d.SetShleifDelay(1, 30);
@@ -48,7 +48,7 @@ inline T_Command_DEVICE RichConfig() {
     d.Commands(kind::UserParts)[9].SetItem(1, 0);
     d.Commands(kind::UserParts)[9].SetItem(3, 2);
     for (int u : {1, 2, 99, 100, 101, 250}) {
-        d.SetKeyName(u, W("Петров") + std::to_string(u % 10));
+        d.SetKeyName(u, Cp1251FromUtf8("Петров") + std::to_string(u % 10));
         d.SetKeyType(u, u % 3);
         d.SetKeyCode(u, "0A1B2C" + std::to_string(u));
         d.SetKeyParts(u, PartSet{static_cast<int>(u % 4) + 1});

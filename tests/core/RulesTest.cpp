@@ -127,8 +127,8 @@ TEST_P(Rule, FailsWithItsTexts) {
     ASSERT_EQ(faults.size(), 1u);
     const Fault& f = faults[0];
     EXPECT_EQ(f.page, c.page);
-    EXPECT_EQ(f.message, W(c.message));
-    EXPECT_EQ(f.recommendation, W(c.recommendation));
+    EXPECT_EQ(f.message, Cp1251FromUtf8(c.message));
+    EXPECT_EQ(f.recommendation, Cp1251FromUtf8(c.recommendation));
     EXPECT_EQ(f.defaultAllowed, c.defaultAllowed);
     EXPECT_EQ(f.focus.control, c.focus.control);
     EXPECT_EQ(f.focus.row, c.focus.row);
@@ -294,12 +294,14 @@ TEST(Validation, OrderAndTheFirstFailingRuleOfAZone) {
         seen.push_back(Cp1251ToUtf8(PageCaption(f.page)) + ":" + std::to_string(f.focus.row));
     EXPECT_EQ(seen, (std::vector<std::string>{"Индикация:0", "Разделы:4", "Шлейфы:1", "Шлейфы:2",
                                               "Реле:1", "Ключи:1", "Общие:0"}));
-    EXPECT_EQ(faults[2].message, W("Для раздела задано больше одного управляющего шлейфа."));
-    EXPECT_EQ(faults[3].message, W("Для управления разделом задан ключ и управляющий шлейф."));
+    EXPECT_EQ(faults[2].message,
+              Cp1251FromUtf8("Для раздела задано больше одного управляющего шлейфа."));
+    EXPECT_EQ(faults[3].message,
+              Cp1251FromUtf8("Для управления разделом задан ключ и управляющий шлейф."));
 }
 
 TEST(Validation, PageCaptions) {
-    EXPECT_EQ(PageCaption(Page::Shleifs), W("Шлейфы"));
-    EXPECT_EQ(PageCaption(Page::Mode), W("Режимы"));
+    EXPECT_EQ(PageCaption(Page::Shleifs), Cp1251FromUtf8("Шлейфы"));
+    EXPECT_EQ(PageCaption(Page::Mode), Cp1251FromUtf8("Режимы"));
     EXPECT_TRUE(PageChecks(Page::Mode).empty());
 }

@@ -36,9 +36,9 @@ TEST(QtSettingsStore, SurvivesASaveAndALoad) {
     s.HideHint = true;
     s.PortTM = 123;
     s.ListModeOpenSave = true;
-    s.ListPathSave = W("/home/монтажник/Объекты/");
+    s.ListPathSave = Cp1251FromUtf8("/home/монтажник/Объекты/");
     s.MaskMode = false;
-    s.MaskPref = W("Склад");
+    s.MaskPref = Cp1251FromUtf8("Склад");
     s.MaskDelim1 = "-";
     s.MaskDelim2 = "";
     s.MaskDelim3 = "+";

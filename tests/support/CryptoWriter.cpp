@@ -88,7 +88,8 @@ std::string MakeCryptoFile(const CryptoFileSpec& spec) {
     const auto key = KeyWords(ExpandKeyText(spec.keyText));
     for (size_t i = 0; i < plain.size(); i += 8) EncipherBlock(&plain[i], key);
 
-    std::string file = spec.signatureLine.empty() ? W("ТРАВО Варнот 18кГц 4") : spec.signatureLine;
+    std::string file =
+        spec.signatureLine.empty() ? Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") : spec.signatureLine;
     file += spec.lineBreak + spec.alias + spec.ident;
     file.append(plain.begin(), plain.end());
     return file;

@@ -43,15 +43,16 @@ QLabel* Text(QWidget* parent, const char* name, QRect geometry, QFont font, QCol
 TFormErrorMessage::TFormErrorMessage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      faces_(MakeFaces(ErrorDialogPictures(),
-                       {U("Установить \"по-умолчанию\""), U("Продолжить"), U("Исправить")})) {
+      faces_(MakeFaces(ErrorDialogPictures(), {QFromUtf8("Установить \"по-умолчанию\""),
+                                               QFromUtf8("Продолжить"), QFromUtf8("Исправить")})) {
     SetUpMessageDialog(this, "TFormErrorMessage", QSize(615, 282), colors::LightYellow);
 
-    Text(this, "L_Error", QRect(8, 8, 0, 0), Arial(21, false, true), colors::Red, U("Ошибка:"));
+    Text(this, "L_Error", QRect(8, 8, 0, 0), Arial(21, false, true), colors::Red,
+         QFromUtf8("Ошибка:"));
     ST_Message = Text(this, "ST_Message", QRect(8, 40, 601, 73), Arial(19, true, false),
                       colors::WindowText());
     Text(this, "L_Recom", QRect(8, 112, 0, 0), Arial(21, false, true), colors::Green,
-         U("Рекомендация:"));
+         QFromUtf8("Рекомендация:"));
     ST_Recomendation = Text(this, "ST_Recomendation", QRect(8, 144, 601, 73),
                             Arial(19, true, false), colors::Maroon);
 

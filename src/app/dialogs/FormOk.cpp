@@ -32,7 +32,7 @@ QLabel* Centred(QWidget* parent, const char* name, QRect geometry, int pixels, Q
 TFormOkMessage::TFormOkMessage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      faces_(MakeFaces(OkDialogPictures(), {U("Отказаться"), U("Продолжить")})) {
+      faces_(MakeFaces(OkDialogPictures(), {QFromUtf8("Отказаться"), QFromUtf8("Продолжить")})) {
     SetUpMessageDialog(this, "TFormOkMessage", QSize(617, 282), colors::Lime);
 
     StaticTextMessage =

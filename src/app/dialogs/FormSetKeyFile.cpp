@@ -17,7 +17,7 @@ constexpr int kWidth = 420;
 TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint),
-      faces_(MakeFaces(KeyPromptPictures(), {U("Применить"), U("Отказаться")})) {
+      faces_(MakeFaces(KeyPromptPictures(), {QFromUtf8("Применить"), QFromUtf8("Отказаться")})) {
     setObjectName("TFormDialogSetKeyConfig");
     setWindowTitle(QString());
     auto centred = [this](const char* name, const QString& text, int top, QColor color) {
@@ -34,11 +34,11 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
         return label;
     };
     StaticTextRecomendation =
-        centred("StaticTextRecomendation", U("Задайте ключ шифрования файла конфигурации"), 6,
-                colors::WindowText());
+        centred("StaticTextRecomendation", QFromUtf8("Задайте ключ шифрования файла конфигурации"),
+                6, colors::WindowText());
     StaticTextErrorKey =
-        centred("StaticTextErrorKey", U("(текущий ключ не верный)"), 26, colors::Red);
-    StaticTextNew = new QLabel(U("Новый/текущий ключ:"), this);
+        centred("StaticTextErrorKey", QFromUtf8("(текущий ключ не верный)"), 26, colors::Red);
+    StaticTextNew = new QLabel(QFromUtf8("Новый/текущий ключ:"), this);
     StaticTextNew->setObjectName("StaticTextNew");
     StaticTextNew->setGeometry(8, 50, 140, 20);
     StaticTextNew->hide();

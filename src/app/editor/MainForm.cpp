@@ -65,7 +65,8 @@ public:
     explicit CryptoErrors(const Dialogs& d) : dialogs_(d) {}
     void ShowCryptoError(int code) override {
         const CryptoMessage m = CryptoErrorMessage(code);
-        dialogs_.error->SetMessages(Q(m.message), Q(m.recommendation), false, true);
+        dialogs_.error->SetMessages(QFromCp1251(m.message), QFromCp1251(m.recommendation), false,
+                                    true);
         dialogs_.Show(*dialogs_.error);
     }
 
@@ -114,9 +115,10 @@ PictureButton* TForm2::Button(const char* name, int tag, QRect geometry) {
 
 void TForm2::CreateFrame() {
     IL_Buttons = MakeFaces(MainButtonPictures(),
-                           {U("Открыть"), U("Печать"), U("В устройство..."), U("Сохранить"),
-                            QString(), U("По-умолчанию"), U("Настройки"), U("Отменить"),
-                            U("Открыть файл"), U("Выбрать файл \"в ручную\"")});
+                           {QFromUtf8("Открыть"), QFromUtf8("Печать"), QFromUtf8("В устройство..."),
+                            QFromUtf8("Сохранить"), QString(), QFromUtf8("По-умолчанию"),
+                            QFromUtf8("Настройки"), QFromUtf8("Отменить"),
+                            QFromUtf8("Открыть файл"), QFromUtf8("Выбрать файл \"в ручную\"")});
 
     PagesParam = new QTabWidget(this);
     PagesParam->setObjectName("PagesParam");
@@ -125,7 +127,7 @@ void TForm2::CreateFrame() {
     auto page = [this](QWidget*& w, const char* name, const char* caption) {
         w = new QWidget;
         w->setObjectName(name);
-        PagesParam->addTab(w, U(caption));
+        PagesParam->addTab(w, QFromUtf8(caption));
     };
     page(Tab_Common, "Tab_Common", "Общие");
     page(Tab_Mode, "Tab_Mode", "Режимы");
@@ -137,7 +139,7 @@ void TForm2::CreateFrame() {
     page(TabDebug, "TabDebug", "Текст");
     PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), false);
 
-    auto* memoLabel = new QLabel(U("Текстовый файл конфигурации:"), TabDebug);
+    auto* memoLabel = new QLabel(QFromUtf8("Текстовый файл конфигурации:"), TabDebug);
     memoLabel->setGeometry(8, 4, 400, 20);
     Memo1 = new QPlainTextEdit(TabDebug);
     Memo1->setObjectName("Memo1");
@@ -172,12 +174,13 @@ void TForm2::CreateFrame() {
     ListFileConfig->setObjectName("ListFileConfig");
     ListFileConfig->setGeometry(5, 0, 785, 481);
     ListFileConfig->setColumnCount(4);
-    ListFileConfig->setHeaderLabels({QString(), U("Псевдоним"), U("Идентификатор"), U("Файл")});
+    ListFileConfig->setHeaderLabels(
+        {QString(), QFromUtf8("Псевдоним"), QFromUtf8("Идентификатор"), QFromUtf8("Файл")});
     ListFileConfig->setRootIsDecorated(false);
     ListFileConfig->hide();
     B_CancelOpenList = Button("B_CancelOpenList", 8, QRect(16, 486, 137, 67));
     B_OpenLIst = Button("B_OpenLIst", 9, QRect(167, 486, 170, 67));
-    LabelPozList = new QLabel(U("0 из 0"), this);
+    LabelPozList = new QLabel(QFromUtf8("0 из 0"), this);
     LabelPozList->setObjectName("LabelPozList");
     LabelPozList->setGeometry(328, 517, 177, 33);
     LabelPozList->setAlignment(Qt::AlignCenter);
@@ -290,12 +293,12 @@ void TForm2::showEvent(QShowEvent* e) {
 }
 
 QString TForm2::CaptionPrefix() const {
-    return U("Конфигуратор ТРАВО \"Варнот 18кГц 4\" v.4.0.4.6   =>   ");
+    return QFromUtf8("Конфигуратор ТРАВО \"Варнот 18кГц 4\" v.4.0.4.6   =>   ");
 }
 
 void TForm2::SetMemo(std::string bytes) {
     memo_ = std::move(bytes);
-    QString view = Q(memo_);
+    QString view = QFromCp1251(memo_);
     view.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(view);
 }
@@ -308,8 +311,8 @@ bool TForm2::LoadLinesToMemo(const QString& fileName) {
 }
 
 void TForm2::ShowOpenError() {
-    dialogs_.error->SetMessages(U("Ошибка открытия файла"), U("Проверьте наличие файла"), false,
-                                true);
+    dialogs_.error->SetMessages(QFromUtf8("Ошибка открытия файла"),
+                                QFromUtf8("Проверьте наличие файла"), false, true);
     dialogs_.Show(*dialogs_.error);
 }
 
@@ -346,7 +349,7 @@ void TForm2::FormShow() {
     }
     if (loaded) {
         fileName_ = file;
-        FormatStaticTextStatus(path, 1, Q(state_.working.GetVersion()), ShortDate(path));
+        FormatStaticTextStatus(path, 1, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
     } else {
         fileName_.clear();
         SetMemo({});
@@ -364,23 +367,29 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, int kind, const QSt
                                     const QString& date) {
     QString text;
     switch (kind) {
-    case 0: text = U("Конфигурация \"по-умолчанию\""); break;
-    case 1: text = U("Конфигурация сохраненная (") + ident + U(") от ") + date + U(" года "); break;
-    default: text = U("Конфигурация прибора (") + ident + U(") от ") + date + U(" года "); break;
+    case 0: text = QFromUtf8("Конфигурация \"по-умолчанию\""); break;
+    case 1:
+        text = QFromUtf8("Конфигурация сохраненная (") + ident + QFromUtf8(") от ") + date +
+               QFromUtf8(" года ");
+        break;
+    default:
+        text = QFromUtf8("Конфигурация прибора (") + ident + QFromUtf8(") от ") + date +
+               QFromUtf8(" года ");
+        break;
     }
     QPalette p = StaticTextStatus->palette();
     const bool armed =
         !fileName.isEmpty() && QFileInfo::exists(QFileInfo(fileName).dir().filePath("lock.txt"));
     if (armed) {
         dialogs_.error->SetMessages(
-            U("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
-            U("Для изменения параметров работы прибора необходимо снять его с охраны"), true,
-            false);
+            QFromUtf8("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
+            QFromUtf8("Для изменения параметров работы прибора необходимо снять его с охраны"),
+            true, false);
         dialogs_.Show(*dialogs_.error);
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);
         p.setColor(QPalette::WindowText, colors::Red);
-        text += U("(только чтение)");
+        text += QFromUtf8("(только чтение)");
     } else {
         p.setColor(QPalette::WindowText, colors::Green);
         B_SaveToDevice->setEnabled(true);
@@ -422,8 +431,9 @@ bool TForm2::Check_All(bool flag) {
 }
 
 void TForm2::B_DefaultClick() {
-    dialogs_.ok->SetMessages(U("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
-                             U("(все введённые значения параметров будут потеряны)"), true);
+    dialogs_.ok->SetMessages(
+        QFromUtf8("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
+        QFromUtf8("(все введённые значения параметров будут потеряны)"), true);
     if (dialogs_.Show(*dialogs_.ok) != mrOk) return;
     PagesParam->hide();
     state_.working.Reset();

@@ -14,8 +14,8 @@ bool CheckPage(Page page, EditorFrame& frame, QWidget* pageWidget,
     for (const CheckStep& step : PageChecks(page)) {
         std::optional<Fault> fault = step(frame.Working());
         if (!fault) continue;
-        dialogs.error->SetErrorContinue(Q(fault->message), Q(fault->recommendation),
-                                        fault->defaultAllowed);
+        dialogs.error->SetErrorContinue(QFromCp1251(fault->message),
+                                        QFromCp1251(fault->recommendation), fault->defaultAllowed);
         const int result = dialogs.Show(*dialogs.error);
         if (result == mrOk && fault->setDefault) {
             fault->setDefault(frame.Working());

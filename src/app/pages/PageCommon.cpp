@@ -31,12 +31,12 @@ void PageCommon::Create_Common() {
     SetHelpHint(tab_, 100);
     const auto& textSpace = FilterSet(FilterKind::TextSpace);
     const auto& digits = FilterSet(FilterKind::Digits);
-    E_Common_KEY =
-        Row("E_Common_KEY", "L_Common_KEY", U("Ключ шифрования конфигурации :"), 40, 330, 32, 101);
+    E_Common_KEY = Row("E_Common_KEY", "L_Common_KEY", QFromUtf8("Ключ шифрования конфигурации :"),
+                       40, 330, 32, 101);
     E_Common_KEYOld = Row("E_Common_KEYOld", "L_Common_KEYOld",
-                          U("\"Старый\" ключ (для смены ключа):"), 72, 330, 32, 102);
+                          QFromUtf8("\"Старый\" ключ (для смены ключа):"), 72, 330, 32, 102);
     E_Common_Password = Row("E_Common_Password", "L_Common_Password",
-                            U("Пароль администратора                  :"), 104, 80, 5, 103);
+                            QFromUtf8("Пароль администратора                  :"), 104, 80, 5, 103);
     for (MaskEdit* key : {E_Common_KEY, E_Common_KEYOld}) {
         key->SetKeyFilter(&textSpace);
         key->SetChangeFilter(&textSpace);
@@ -47,9 +47,9 @@ void PageCommon::Create_Common() {
 
 void PageCommon::Redraw_Common() {
     const T_Command_DEVICE& d = frame_.Working();
-    E_Common_KEY->setText(Q(d.GetCryptoKey()));
-    E_Common_KEYOld->setText(Q(d.GetCryptoKeyOld()));
-    E_Common_Password->setText(Q(d.GetPassword()));
+    E_Common_KEY->setText(QFromCp1251(d.GetCryptoKey()));
+    E_Common_KEYOld->setText(QFromCp1251(d.GetCryptoKeyOld()));
+    E_Common_Password->setText(QFromCp1251(d.GetPassword()));
 }
 
 void PageCommon::UnLoad_Common() {

@@ -53,7 +53,7 @@ MaskEdit* PageIndic::TimeRow(const char* name, const QString& caption, int top, 
     label->setGeometry(kLabelX, top, 310, 24);
     SetHelpHint(label, hint);
     (new FocusLabel(":", GB_Indic_SignalAndInd, edit))->setGeometry(kColonX, top, 10, 24);
-    (new FocusLabel(U(" секунд"), GB_Indic_SignalAndInd, edit))
+    (new FocusLabel(QFromUtf8(" секунд"), GB_Indic_SignalAndInd, edit))
         ->setGeometry(kFieldX + 70, top, 80, 24);
     frame_.Track(edit, FocusSlot::Indic);
     return edit;
@@ -61,22 +61,22 @@ MaskEdit* PageIndic::TimeRow(const char* name, const QString& caption, int top, 
 
 void PageIndic::Create_Indic() {
     SetHelpHint(tab_, 300);
-    GB_Indic_SignalAndInd = new QGroupBox(U("Индикация и сигнализация "), tab_);
+    GB_Indic_SignalAndInd = new QGroupBox(QFromUtf8("Индикация и сигнализация "), tab_);
     GB_Indic_SignalAndInd->setObjectName("GB_Indic_SignalAndInd");
     GB_Indic_SignalAndInd->setGeometry(8, 8, 761, 200);
 
     E_Indic_ExtIndic =
-        TimeRow("E_Indic_ExtIndic", U("Время работы выносного индикатора  (1..999 )"), 28, 321,
-                UD_Indic_ExtIndic, 1, 999);
+        TimeRow("E_Indic_ExtIndic", QFromUtf8("Время работы выносного индикатора  (1..999 )"), 28,
+                321, UD_Indic_ExtIndic, 1, 999);
 
     CB_Indic_Zone = new QComboBox(GB_Indic_SignalAndInd);
     CB_Indic_Zone->setObjectName("CB_Indic_Zone");
     CB_Indic_Zone->clear();
-    CB_Indic_Zone->addItem(U("нет раздела"));
-    for (int p = 1; p <= 4; ++p) CB_Indic_Zone->addItem(U("раздел ") + QString::number(p));
+    CB_Indic_Zone->addItem(QFromUtf8("нет раздела"));
+    for (int p = 1; p <= 4; ++p) CB_Indic_Zone->addItem(QFromUtf8("раздел ") + QString::number(p));
     CB_Indic_Zone->setGeometry(kFieldX, 60, 160, 24);
     SetHelpHint(CB_Indic_Zone, 322);
-    auto* zoneLabel = new FocusLabel(U("Привязка выносного индикатора к разделам"),
+    auto* zoneLabel = new FocusLabel(QFromUtf8("Привязка выносного индикатора к разделам"),
                                      GB_Indic_SignalAndInd, CB_Indic_Zone);
     zoneLabel->setGeometry(kLabelX, 60, 310, 24);
     SetHelpHint(zoneLabel, 322);
@@ -93,7 +93,7 @@ void PageIndic::Create_Indic() {
     TB_Indic_IntZummer->setTickPosition(QSlider::TicksBelow);
     TB_Indic_IntZummer->setGeometry(kFieldX, 90, 160, 28);
     SetHelpHint(TB_Indic_IntZummer, 333);
-    auto* zummerLabel = new FocusLabel(U("Уровень громкости встроенного зуммера (0..4)"),
+    auto* zummerLabel = new FocusLabel(QFromUtf8("Уровень громкости встроенного зуммера (0..4)"),
                                        GB_Indic_SignalAndInd, TB_Indic_IntZummer);
     zummerLabel->setGeometry(kLabelX, 92, 310, 24);
     SetHelpHint(zummerLabel, 333);
@@ -107,8 +107,9 @@ void PageIndic::Create_Indic() {
     });
     frame_.Track(TB_Indic_IntZummer, FocusSlot::Indic);
 
-    E_Indic_Sirena = TimeRow("E_Indic_Sirena", U("Время работы сирены (1..999,  0 - выключена)"),
-                             124, 336, UD_Indic_Sirena, 0, 999);
+    E_Indic_Sirena =
+        TimeRow("E_Indic_Sirena", QFromUtf8("Время работы сирены (1..999,  0 - выключена)"), 124,
+                336, UD_Indic_Sirena, 0, 999);
 
     SG_Indic_Sirena_Parts = new StringGrid(GB_Indic_SignalAndInd);
     SG_Indic_Sirena_Parts->setObjectName("SG_Indic_Sirena_Parts");
@@ -119,7 +120,7 @@ void PageIndic::Create_Indic() {
     SG_Indic_Sirena_Parts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SG_Indic_Sirena_Parts->setGeometry(kFieldX, 158, 400, 22);
     SetHelpHint(SG_Indic_Sirena_Parts, 335);
-    auto* sirenLabel = new FocusLabel(U("Привязка сирены к разделам          :"),
+    auto* sirenLabel = new FocusLabel(QFromUtf8("Привязка сирены к разделам          :"),
                                       GB_Indic_SignalAndInd, SG_Indic_Sirena_Parts);
     sirenLabel->setGeometry(kLabelX, 158, 330, 24);
     SetHelpHint(sirenLabel, 335);
@@ -146,7 +147,7 @@ void PageIndic::Create_Indic() {
     SirenaPartsList = new CheckListBox(tab_);
     SirenaPartsList->setObjectName("PARTS_CLB");
     QStringList items;
-    for (int p = 1; p <= 4; ++p) items << U("Раздел ") + QString::number(p);
+    for (int p = 1; p <= 4; ++p) items << QFromUtf8("Раздел ") + QString::number(p);
     SirenaPartsList->SetItems(items);
     QPalette pal = SirenaPartsList->palette();
     pal.setColor(QPalette::Base, colors::Focused);
@@ -185,7 +186,7 @@ void PageIndic::PARTS_CLB_Exit() {
     frame_.Grids().ReleaseMouse(SirenaPartsList);
     T_Command_DEVICE& d = frame_.Working();
     d.SetSirenaParts(TickedParts(SirenaPartsList));
-    SG_Indic_Sirena_Parts->SetCell(0, 0, Q(FormatPartSet(d.GetSirenaParts())));
+    SG_Indic_Sirena_Parts->SetCell(0, 0, QFromCp1251(FormatPartSet(d.GetSirenaParts())));
     SirenaPartsList->hide();
 }
 
@@ -199,7 +200,7 @@ void PageIndic::Redraw_Indic() {
     L_Indic_IntZummer_3->setText(QString(" (%1)").arg(d.GetIntZummer()));
     E_Indic_Sirena->setText(QString::number(d.GetSirena()));
     UD_Indic_Sirena->SetPosition(d.GetSirena());
-    SG_Indic_Sirena_Parts->SetCell(0, 0, Q(FormatPartSet(d.GetSirenaParts())));
+    SG_Indic_Sirena_Parts->SetCell(0, 0, QFromCp1251(FormatPartSet(d.GetSirenaParts())));
 }
 
 void PageIndic::UnLoad_Indic() {

@@ -47,25 +47,27 @@ PageMode::PageMode(EditorFrame& frame, QWidget* tab) : frame_(frame), tab_(tab) 
 
 void PageMode::Create_Mode() {
     SetHelpHint(tab_, 200);
-    GB_Mode_GuardDevice = new QGroupBox(U("Режимы функционирования охранного прибора"), tab_);
+    GB_Mode_GuardDevice =
+        new QGroupBox(QFromUtf8("Режимы функционирования охранного прибора"), tab_);
     GB_Mode_GuardDevice->setObjectName("GB_Mode_GuardDevice");
     GB_Mode_GuardDevice->setGeometry(8, 8, 761, 104);
     SetHelpHint(GB_Mode_GuardDevice, 220);
     CB_Mode_UnlockMode =
         Check(GB_Mode_GuardDevice, "CB_Mode_UnlockMode",
-              U("При снятии сначала выполняется сброс пожарных шлейфов и сирены"), 22, 221);
-    CB_Mode_EnterEnable =
-        Check(GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
-              U("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"), 48, 222);
+              QFromUtf8("При снятии сначала выполняется сброс пожарных шлейфов и сирены"), 22, 221);
+    CB_Mode_EnterEnable = Check(
+        GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
+        QFromUtf8("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"), 48, 222);
     CB_Mode_LockNoIP = Check(GB_Mode_GuardDevice, "CB_Mode_LockNoIP", {}, 74, 224);
-    CB_Mode_LockNoIP->setText(U("Запрещена постановка на охрану при отсутствии связи с УТ"));
+    CB_Mode_LockNoIP->setText(
+        QFromUtf8("Запрещена постановка на охрану при отсутствии связи с УТ"));
 
-    GB_Mode_Common = new QGroupBox(U("Общие режимы"), tab_);
+    GB_Mode_Common = new QGroupBox(QFromUtf8("Общие режимы"), tab_);
     GB_Mode_Common->setObjectName("GB_Mode_Common");
     GB_Mode_Common->setGeometry(8, 116, 761, 112);
     SetHelpHint(GB_Mode_Common, 230);
-    CB_Mode_LogEnable =
-        Check(GB_Mode_Common, "CB_Mode_LogEnable", U("разрешено ведение LOG-файла"), 22, 231);
+    CB_Mode_LogEnable = Check(GB_Mode_Common, "CB_Mode_LogEnable",
+                              QFromUtf8("разрешено ведение LOG-файла"), 22, 231);
 
     TB_Mode_Accel = new QSlider(Qt::Horizontal, GB_Mode_Common);
     TB_Mode_Accel->setObjectName("TB_Mode_Accel");
@@ -73,7 +75,7 @@ void PageMode::Create_Mode() {
     TB_Mode_Accel->setPageStep(1);
     TB_Mode_Accel->setTickPosition(QSlider::TicksBelow);
     SetHelpHint(TB_Mode_Accel, 232);
-    L_Mode_Accel = new FocusLabel(U("Датчик удара/наклона"), GB_Mode_Common, TB_Mode_Accel);
+    L_Mode_Accel = new FocusLabel(QFromUtf8("Датчик удара/наклона"), GB_Mode_Common, TB_Mode_Accel);
     L_Mode_Accel->setObjectName("L_Mode_Accel");
     L_Mode_Accel2 = new FocusLabel(" (3)", GB_Mode_Common, TB_Mode_Accel);
     L_Mode_Accel2->setObjectName("L_Mode_Accel2");
@@ -82,15 +84,16 @@ void PageMode::Create_Mode() {
 
     CB_Mode_PowerOffMode = new QComboBox(GB_Mode_Common);
     CB_Mode_PowerOffMode->setObjectName("CB_Mode_PowerOffMode");
-    CB_Mode_PowerOffMode->addItems({U("нормально разомкнутый"), U("нормально замкнутый")});
+    CB_Mode_PowerOffMode->addItems(
+        {QFromUtf8("нормально разомкнутый"), QFromUtf8("нормально замкнутый")});
     CB_Mode_PowerOffMode->setGeometry(300, 80, 220, 24);
     SetHelpHint(CB_Mode_PowerOffMode, 234);
-    L_Mode_PowerOffMode1 = new FocusLabel(U("Тип подключения входа \"резерв\"        :"),
+    L_Mode_PowerOffMode1 = new FocusLabel(QFromUtf8("Тип подключения входа \"резерв\"        :"),
                                           GB_Mode_Common, CB_Mode_PowerOffMode);
     L_Mode_PowerOffMode1->setObjectName("L_Mode_PowerOffMode1");
     L_Mode_PowerOffMode1->setGeometry(12, 80, 280, 24);
-    L_Mode_PowerOffMode2 =
-        new FocusLabel(U("(контакт перехода на резерв)"), GB_Mode_Common, CB_Mode_PowerOffMode);
+    L_Mode_PowerOffMode2 = new FocusLabel(QFromUtf8("(контакт перехода на резерв)"), GB_Mode_Common,
+                                          CB_Mode_PowerOffMode);
     L_Mode_PowerOffMode2->setObjectName("L_Mode_PowerOffMode2");
     L_Mode_PowerOffMode2->setGeometry(530, 80, 220, 24);
     new LabelHighlighter(CB_Mode_PowerOffMode, {L_Mode_PowerOffMode1, L_Mode_PowerOffMode2});

@@ -25,8 +25,8 @@ void PageParts::Create_Parts() {
     SG_Parts->SetRowHeight(22);
     SG_Parts->SetTag(0);
     SG_Parts->setGeometry(8, 8, SG_Parts->WidthForAllCols(), SG_Parts->HeightForAllRows());
-    SG_Parts->SetCell(0, 0, U("№"));
-    SG_Parts->SetCell(1, 0, U("Задержка на выход (секунды)"));
+    SG_Parts->SetCell(0, 0, QFromUtf8("№"));
+    SG_Parts->SetCell(1, 0, QFromUtf8("Задержка на выход (секунды)"));
     for (int n = 1; n <= 4; ++n) SG_Parts->SetCell(0, n, QString::number(n));
     SG_Parts->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
         const bool current = s.selected && s.focused && row == SG_Parts->Row();

@@ -199,7 +199,7 @@ QString GridEditors::Tune(StringGrid* grid, QWidget* editor) {
     if (grid->Col() == 3) {
         std::string code = device_.GetKeyCode(user);
         while (!code.empty() && code.back() == '0') code.pop_back();
-        return Q(code);
+        return QFromCp1251(code);
     }
     return {};
 }

@@ -34,7 +34,7 @@ void SetHelpHint(QWidget* control, int context) {
     const R_HELP_Type* record = FindHelp(context);
     if (!control || !record) return;
     control->setProperty("helpContext", context);
-    control->setToolTip(U(record->text));
+    control->setToolTip(QFromUtf8(record->text));
 }
 
 int HelpContext(const QWidget* control) {

@@ -46,15 +46,17 @@ bool CryptoLoadFromFile(const std::string& path, std::string& key, KeyPrompt& pr
 }
 
 CryptoMessage CryptoErrorMessage(int code) {
-    const std::string recommendation = W("Проверьте источник файла");
+    const std::string recommendation = Cp1251FromUtf8("Проверьте источник файла");
     if (code == CryptoNotProtected) {
-        return {W("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к "
-                  "устройству") +
-                    std::string(41, ' ') + W("\"ТРАВО ВАРНОТ 18кГц 4\""),
-                recommendation};
+        return {
+            Cp1251FromUtf8("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к "
+                           "устройству") +
+                std::string(41, ' ') + Cp1251FromUtf8("\"ТРАВО ВАРНОТ 18кГц 4\""),
+            recommendation};
     }
     if (code == CryptoBadSize) {
-        return {W("Ошибка размера файла конфигурации - файл не верный "), recommendation};
+        return {Cp1251FromUtf8("Ошибка размера файла конфигурации - файл не верный "),
+                recommendation};
     }
     return {};
 }

@@ -21,7 +21,7 @@ bool IsBreak(char c) {
 } // namespace
 
 const std::string& CryptoSignature() {
-    static const std::string signature = W("ТРАВО Варнот 18кГц 4");
+    static const std::string signature = Cp1251FromUtf8("ТРАВО Варнот 18кГц 4");
     return signature;
 }
 

@@ -13,14 +13,14 @@ constexpr auto L = ValueFormat::List;
 
 // Descriptions are kept padded to 45 characters, as the device's own tables hold them.
 std::string Describe(const char* utf8) {
-    std::string s = W(utf8);
+    std::string s = Cp1251FromUtf8(utf8);
     if (s.size() < 45) s.append(45 - s.size(), ' ');
     return s;
 }
 
 std::array<TParamImage, kCommandKinds> Build() {
     return {{
-        {"", 0, 0, N, 0, 0, 0, N, 0, 0, 0, W("Varnoth-GSM ver3.0 rev.3")},
+        {"", 0, 0, N, 0, 0, 0, N, 0, 0, 0, Cp1251FromUtf8("Varnoth-GSM ver3.0 rev.3")},
         {"Varnoth", 0, 0, T, 0, 0, 2, N, 0, 0, 0, Describe("; Версия устройства")},
         {"fe", 0, 0, N, 0, 0, 0, N, 0, 0, 0, Describe("; Команда разрешения чтения файла")},
         {"ks", 1, 2, T, 0, 0, 2, N, 0, 0, 0, Describe("; ключ шифрования файла")},

@@ -21,7 +21,7 @@ void T_Command_DEVICE::Reset() {
     for (int k = 0; k < kCommandKinds; ++k) {
         for (T_Command& c : commands_[static_cast<size_t>(k)]) c.ResetValues();
         switch (k) {
-        case kind::Version: SetVersion(W("Config GSM4 soft v.3.0")); break;
+        case kind::Version: SetVersion(Cp1251FromUtf8("Config GSM4 soft v.3.0")); break;
         case kind::ReleMode: {
             static constexpr std::int32_t types[] = {4, 2, 0, 0};
             for (int r = 1; r <= kReles; ++r) SetReleType(r, types[r - 1]);

@@ -6,7 +6,7 @@ namespace travo {
 namespace {
 
 R_NAME_Type Entry(std::int32_t code, const char* utf8) {
-    std::string text = W(utf8);
+    std::string text = Cp1251FromUtf8(utf8);
     return {code, text, text};
 }
 

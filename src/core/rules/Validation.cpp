@@ -22,21 +22,22 @@ std::vector<CheckStep> IndicChecks() {
         [](const D& d) -> std::optional<Fault> {
             const auto min = D::ExtIndicLimit(LimitMin), max = D::ExtIndicLimit(LimitMax);
             if (!Outside(d.GetExtIndic(), min, max)) return std::nullopt;
-            return Fault{Page::Indic,
-                         W("Недопустимая величина времени работы выносного индикатора"),
-                         W("Время работы выносного индикатора должно находится в диапазоне ") +
-                             Range(min, max) + W("сек."),
-                         true,
-                         {"E_Indic_ExtIndic"},
-                         [](D& x) { x.SetExtIndic(D::ExtIndicLimit(LimitDefault)); }};
+            return Fault{
+                Page::Indic,
+                Cp1251FromUtf8("Недопустимая величина времени работы выносного индикатора"),
+                Cp1251FromUtf8("Время работы выносного индикатора должно находится в диапазоне ") +
+                    Range(min, max) + Cp1251FromUtf8("сек."),
+                true,
+                {"E_Indic_ExtIndic"},
+                [](D& x) { x.SetExtIndic(D::ExtIndicLimit(LimitDefault)); }};
         },
         [](const D& d) -> std::optional<Fault> {
             const auto min = D::SirenaLimit(LimitMin), max = D::SirenaLimit(LimitMax);
             if (!Outside(d.GetSirena(), min, max)) return std::nullopt;
             return Fault{Page::Indic,
-                         W("Недопустимая величина времени работы сирены"),
-                         W("Время работы сирены должно находится в диапазоне ") + Range(min, max) +
-                             W("сек."),
+                         Cp1251FromUtf8("Недопустимая величина времени работы сирены"),
+                         Cp1251FromUtf8("Время работы сирены должно находится в диапазоне ") +
+                             Range(min, max) + Cp1251FromUtf8("сек."),
                          true,
                          {"E_Indic_Sirena"},
                          [](D& x) { x.SetSirena(D::SirenaLimit(LimitDefault)); }};
@@ -51,9 +52,9 @@ std::vector<CheckStep> PartsChecks() {
             const auto min = D::PartDelayLimit(LimitMin), max = D::PartDelayLimit(LimitMax);
             if (!Outside(d.GetPartDelay(n), min, max)) return std::nullopt;
             return Fault{Page::Parts,
-                         W("Недопустимая величина времени выхода для раздела."),
-                         W("Задержка времени выхода может быть задана в диапазоне ") +
-                             Range(min, max) + W(" секунд"),
+                         Cp1251FromUtf8("Недопустимая величина времени выхода для раздела."),
+                         Cp1251FromUtf8("Задержка времени выхода может быть задана в диапазоне ") +
+                             Range(min, max) + Cp1251FromUtf8(" секунд"),
                          true,
                          {"SG_Parts", n, 1},
                          [n](D& x) { x.SetPartDelay(n, D::PartDelayLimit(LimitDefault)); }};
@@ -68,9 +69,9 @@ std::optional<Fault> ShleifDelayFault(const D& d, int z) {
         return std::nullopt;
     }
     return Fault{Page::Shleifs,
-                 W("Недопустимая величина времени задержки сработки по шлейфу."),
-                 W("Задержка сработки по шлейфу может быть задана в диапазоне ") + Range(min, max) +
-                     W(" секунд"),
+                 Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
+                 Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне ") +
+                     Range(min, max) + Cp1251FromUtf8(" секунд"),
                  true,
                  {"SG_Shleifs", z, 2},
                  [z](D& x) { x.SetShleifDelay(z, D::ShleifDelayLimit(LimitDefault)); }};
@@ -85,8 +86,8 @@ std::optional<Fault> ShleifRuleFault(const D& d, int z) {
         if (d.GetShleifType(other) == kControlZone &&
             d.GetShleifPart(other) == d.GetShleifPart(z)) {
             return Fault{Page::Shleifs,
-                         W("Для раздела задано больше одного управляющего шлейфа."),
-                         W("Измените тип шлейфа или номер закрепленного раздела"),
+                         Cp1251FromUtf8("Для раздела задано больше одного управляющего шлейфа."),
+                         Cp1251FromUtf8("Измените тип шлейфа или номер закрепленного раздела"),
                          false,
                          {"SG_Shleifs", z, 1},
                          {}};
@@ -100,13 +101,14 @@ std::optional<Fault> ShleifKeyFault(const D& d, int z) {
     const int part = d.GetShleifPart(z);
     for (int u = 1; u <= kUsers; ++u) {
         if (d.GetKeyParts(u).Contains(part) && d.GetKeyType(u) != kPatrolMode) {
-            return Fault{Page::Shleifs,
-                         W("Для управления разделом задан ключ и управляющий шлейф."),
-                         W("Одновременное управление разделом при помощи шлейфа и ключа "
-                           "недопустимо"),
-                         false,
-                         {"SG_Shleifs", z, 1},
-                         {}};
+            return Fault{
+                Page::Shleifs,
+                Cp1251FromUtf8("Для управления разделом задан ключ и управляющий шлейф."),
+                Cp1251FromUtf8("Одновременное управление разделом при помощи шлейфа и ключа "
+                               "недопустимо"),
+                false,
+                {"SG_Shleifs", z, 1},
+                {}};
         }
     }
     return std::nullopt;
@@ -133,9 +135,9 @@ std::vector<CheckStep> ReleChecks() {
                 return std::nullopt;
             }
             return Fault{Page::Rele,
-                         W("Недопустимая величина времени работы реле."),
-                         W("Время работы может быть задано в диапазоне ") + Range(min, max) +
-                             W(" секунд"),
+                         Cp1251FromUtf8("Недопустимая величина времени работы реле."),
+                         Cp1251FromUtf8("Время работы может быть задано в диапазоне ") +
+                             Range(min, max) + Cp1251FromUtf8(" секунд"),
                          true,
                          {"SG_Reles", r, 2},
                          [r](D& x) { x.SetReleDelay(r, D::ReleDelayLimit(LimitDefault)); }};
@@ -149,8 +151,9 @@ std::vector<CheckStep> KeysChecks() {
         for (int u = 1; u <= kUsers; ++u) {
             if (Check_Code_Double(d, u, {}) == 0) continue;
             return Fault{Page::Keys,
-                         W("Для двух или более пользователей заданы одинаковые коды управления"),
-                         W("Следует удалить дублирующиеся коды управления"),
+                         Cp1251FromUtf8(
+                             "Для двух или более пользователей заданы одинаковые коды управления"),
+                         Cp1251FromUtf8("Следует удалить дублирующиеся коды управления"),
                          false,
                          {"SG_Keys", u, 3},
                          {}};
@@ -165,20 +168,21 @@ std::vector<CheckStep> CommonChecks() {
             const auto length = d.GetPassword().size();
             if (length == 0 || length >= 5) return std::nullopt;
             return Fault{Page::Common,
-                         W("Пароль администратора должен иметь длину 5 символов"),
-                         W("Введите 5 символов пароля администратора"),
+                         Cp1251FromUtf8("Пароль администратора должен иметь длину 5 символов"),
+                         Cp1251FromUtf8("Введите 5 символов пароля администратора"),
                          false,
                          {"E_Common_Password"},
                          {}};
         },
         [](const D& d) -> std::optional<Fault> {
             if (!d.GetCryptoKey().empty()) return std::nullopt;
-            return Fault{Page::Common,
-                         W("Не задан ключ шифрования файла конфигурации"),
-                         W("Для защиты информации в приборе следует задать ключ шифрования"),
-                         false,
-                         {"E_Common_KEY"},
-                         {}};
+            return Fault{
+                Page::Common,
+                Cp1251FromUtf8("Не задан ключ шифрования файла конфигурации"),
+                Cp1251FromUtf8("Для защиты информации в приборе следует задать ключ шифрования"),
+                false,
+                {"E_Common_KEY"},
+                {}};
         },
     };
 }
@@ -187,7 +191,9 @@ std::vector<CheckStep> CommonChecks() {
 
 const std::string& PageCaption(Page page) {
     static const std::array<std::string, 7> captions = {
-        W("Общие"), W("Режимы"), W("Индикация"), W("Разделы"), W("Шлейфы"), W("Реле"), W("Ключи")};
+        Cp1251FromUtf8("Общие"),   Cp1251FromUtf8("Режимы"), Cp1251FromUtf8("Индикация"),
+        Cp1251FromUtf8("Разделы"), Cp1251FromUtf8("Шлейфы"), Cp1251FromUtf8("Реле"),
+        Cp1251FromUtf8("Ключи")};
     return captions[static_cast<size_t>(page)];
 }
 

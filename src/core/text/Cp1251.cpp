@@ -124,7 +124,7 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(b, e - b);
 }
 
-std::string W(std::string_view utf8) {
+std::string Cp1251FromUtf8(std::string_view utf8) {
     auto converted = Utf8ToCp1251(utf8);
     if (!converted) throw std::logic_error("text outside Windows-1251");
     return *converted;

@@ -26,6 +26,6 @@ std::string UpperCp1251(std::string_view cp1251);
 std::string_view TrimBlanks(std::string_view text);
 
 // For texts this program itself defines: converts and never fails on them.
-std::string W(std::string_view utf8);
+std::string Cp1251FromUtf8(std::string_view utf8);
 
 } // namespace travo
