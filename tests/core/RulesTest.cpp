@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "files/ConfigLoad.h"
+#include "model/Keys.h"
+#include "model/Rele.h"
+#include "model/Shleif.h"
 #include "rules/KeyCodes.h"
 #include "rules/TypeRules.h"
 #include "rules/Validation.h"
@@ -60,6 +64,59 @@ TEST(RelayTypeRules, TimeAndPartitionsFollowTheType) {
     d.SetReleDelay(1, 500);
     ApplyReleType(d, 1, 7);
     EXPECT_EQ(d.GetReleDelay(1), 500);
+}
+
+// A file may bind a relay to partitions the device lacks (5..7); they are never
+// stored, so they must not count as the working relay's partitions.
+TEST(RelayTypeRules, OnlyThePartitionsOfTheDeviceCount) {
+    struct Case {
+        const char* text;
+        int rele;
+        PartSet expected;
+    } const cases[] = {
+        {"rz1-5\r\n", 1, PartSet{1}},                 // a siren bound to 5 only
+        {"rm3-10.5\r\nrz3-6\r\n", 3, PartSet{1}},     // a lock bound to 6 only
+        {"rm2-10.5\r\nrz2-6,3,2\r\n", 2, PartSet{2}}, // a lock: the lowest of 1..4
+        {"rz1-7,4\r\n", 1, PartSet{4}},
+    };
+    for (const Case& c : cases) {
+        T_Command_DEVICE d;
+        LoadConfigText(d, c.text);
+        ApplyUnloadRules(d);
+        EXPECT_EQ(d.GetReleParts(c.rele), c.expected) << c.text;
+    }
+}
+
+TEST(TypeClasses, RowColoursOfEveryCode) {
+    using C = TypeClass;
+    const std::pair<std::int32_t, C> zones[] = {
+        {0, C::Plain},   {1, C::Guard},  {2, C::Guard}, {3, C::Guard},  {4, C::Guard},
+        {5, C::Guard},   {6, C::Guard},  {7, C::Plain}, {8, C::Fire},   {9, C::Fire},
+        {10, C::Fire},   {11, C::Fire},  {12, C::Fire}, {13, C::Plain}, {14, C::Patrol},
+        {15, C::Patrol}, {16, C::Guard}, {17, C::Plain}};
+    for (auto [code, cls] : zones) EXPECT_EQ(ShleifClass(code), cls) << code;
+    const std::pair<std::int32_t, C> reles[] = {{0, C::Plain},  {1, C::Guard},  {5, C::Guard},
+                                                {6, C::Fire},   {9, C::Fire},   {10, C::Patrol},
+                                                {11, C::Plain}, {255, C::Plain}};
+    for (auto [code, cls] : reles) EXPECT_EQ(ReleClass(code), cls) << code;
+    const std::pair<int, C> modes[] = {{0, C::Guard}, {1, C::Fire}, {2, C::Patrol}, {3, C::Plain}};
+    for (auto [mode, cls] : modes) EXPECT_EQ(KeyModeClass(mode), cls) << mode;
+    for (std::int32_t code = 0; code <= 17; ++code) {
+        EXPECT_EQ(IsDelayShleif(code), code == 1 || code == 16) << code;
+        EXPECT_EQ(IsNoPartShleif(code), code == 7 || code == 14) << code;
+        EXPECT_EQ(HasReleTime(code), code != 0 && code != 10) << code;
+    }
+}
+
+TEST(KeyCodes, PaddingAndMarks) {
+    EXPECT_EQ(PadKeyCode(""), "");
+    EXPECT_EQ(PadKeyCode("1234"), "123400000000");
+    EXPECT_EQ(PadKeyCode("ABCDEF012345"), "ABCDEF012345");
+    EXPECT_EQ(PadKeyCode("ABCDEF0123456"), "ABCDEF0123456"); // never cut
+    EXPECT_EQ(KeyModeMark(0), "");
+    EXPECT_EQ(KeyModeMark(1), "!");
+    EXPECT_EQ(KeyModeMark(2), "*");
+    EXPECT_EQ(KeyModeMark(3), "");
 }
 
 TEST(UnloadRules, ReapplyEveryType) {

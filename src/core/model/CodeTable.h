@@ -16,6 +16,9 @@ struct R_NAME_Type {
 
 using CodeTable = std::vector<R_NAME_Type>;
 
+// What a zone type, relay type or user mode is, as its grid row's colour tells.
+enum class TypeClass { Plain, Guard, Fire, Patrol };
+
 // The text before the first "|", or the whole text when there is none.
 std::string_view ShortName(std::string_view text);
 // The text after the first "|", or the whole text when there is none.

@@ -1,5 +1,6 @@
 // The accessors that translate between the stored form and the editor's form.
 #include "model/Device.h"
+#include "model/Keys.h"
 #include "model/Rele.h"
 #include "model/Shleif.h"
 
@@ -7,13 +8,6 @@ namespace travo {
 namespace {
 
 constexpr size_t kNameLimit = 10;
-constexpr size_t kCodeLength = 12;
-
-std::string Mark(int mode) {
-    if (mode == 1) return "!";
-    if (mode == 2) return "*";
-    return {};
-}
 
 std::string Cut(std::string s) {
     if (s.size() > kNameLimit) s.resize(kNameLimit);
@@ -108,25 +102,25 @@ void T_Command_DEVICE::SetShleifPart(int zone, int part) {
 
 int T_Command_DEVICE::GetKeyType(int user) const {
     const T_Command* c = Instance(kind::User, user);
-    if (!c || c->GetText(1).empty()) return 0;
+    if (!c || c->GetText(1).empty()) return key_mode::Control;
     const char first = c->GetText(1)[0];
-    if (first == '!') return 1;
-    if (first == '*') return 2;
-    return 0;
+    if (first == '!') return key_mode::Duress;
+    if (first == '*') return key_mode::Patrol;
+    return key_mode::Control;
 }
 
 std::string T_Command_DEVICE::GetKeyName(int user) const {
     const T_Command* c = Instance(kind::User, user);
     if (!c) return {};
     const std::string& text = c->GetText(1);
-    if (GetKeyType(user) == 0) return text;
+    if (GetKeyType(user) == key_mode::Control) return text;
     return Cut(text).substr(1);
 }
 
 void T_Command_DEVICE::SetKeyName(int user, const std::string& name) {
     T_Command* c = Instance(kind::User, user);
     if (!c) return;
-    std::string text = Mark(GetKeyType(user));
+    std::string text = KeyModeMark(GetKeyType(user));
     text += name;
     c->SetText(1, Cut(std::move(text)));
 }
@@ -134,7 +128,7 @@ void T_Command_DEVICE::SetKeyName(int user, const std::string& name) {
 void T_Command_DEVICE::SetKeyType(int user, int mode) {
     T_Command* c = Instance(kind::User, user);
     if (!c) return;
-    std::string text = Mark(mode);
+    std::string text = KeyModeMark(mode);
     text += GetKeyName(user);
     c->SetText(1, Cut(std::move(text)));
 }
@@ -148,8 +142,7 @@ const std::string& T_Command_DEVICE::GetKeyCode(int user) const {
 void T_Command_DEVICE::SetKeyCode(int user, std::string code) {
     T_Command* c = Instance(kind::User, user);
     if (!c) return;
-    if (!code.empty() && code.size() < kCodeLength) code.append(kCodeLength - code.size(), '0');
-    c->SetText(2, std::move(code));
+    c->SetText(2, PadKeyCode(std::move(code)));
 }
 
 } // namespace travo

@@ -22,6 +22,27 @@ const CodeTable& KeyModes() {
     return table;
 }
 
+TypeClass KeyModeClass(int mode) {
+    switch (mode) {
+    case key_mode::Control: return TypeClass::Guard;
+    case key_mode::Duress: return TypeClass::Fire;
+    case key_mode::Patrol: return TypeClass::Patrol;
+    default: return TypeClass::Plain;
+    }
+}
+
+std::string KeyModeMark(int mode) {
+    if (mode == key_mode::Duress) return "!";
+    if (mode == key_mode::Patrol) return "*";
+    return {};
+}
+
+std::string PadKeyCode(std::string code) {
+    if (!code.empty() && code.size() < kKeyCodeLength)
+        code.append(kKeyCodeLength - code.size(), '0');
+    return code;
+}
+
 const std::string& KeyModeName(std::int32_t code) {
     return TableNameOf(KeyModes(), code);
 }

@@ -23,6 +23,8 @@ public:
         if (p >= 0 && p <= 7) bits_ = static_cast<std::uint8_t>(bits_ & ~(1u << p));
     }
     constexpr bool Empty() const { return bits_ == 0; }
+    // The members the device has, 1..4: what a configuration stores of the set.
+    constexpr PartSet OnDevice() const { return PartSet(static_cast<std::uint8_t>(bits_ & 0x1E)); }
     constexpr std::uint8_t Bits() const { return bits_; }
     constexpr bool operator==(const PartSet&) const = default;
 

@@ -48,6 +48,13 @@ const CodeTable& ReleTypes() {
     return table;
 }
 
+TypeClass ReleClass(std::int32_t code) {
+    if (code >= rele_type::GuardFirst && code <= rele_type::GuardLast) return TypeClass::Guard;
+    if (code >= rele_type::FireFirst && code <= rele_type::FireLast) return TypeClass::Fire;
+    if (code == rele_type::Lock) return TypeClass::Patrol;
+    return TypeClass::Plain;
+}
+
 const std::string& ReleTypeName(std::int32_t code) {
     return TableNameOf(ReleTypes(), code);
 }

@@ -118,6 +118,15 @@ const CodeTable& ShleifTypes() {
     return table;
 }
 
+TypeClass ShleifClass(std::int32_t code) {
+    using namespace shleif_type;
+    if ((code >= GuardDelay && code <= GuardPanic) || code == GuardFixedDelay)
+        return TypeClass::Guard;
+    if (code >= Fire1 && code <= Fire2Reset) return TypeClass::Fire;
+    if (code == Patrol || code == Control) return TypeClass::Patrol;
+    return TypeClass::Plain;
+}
+
 const std::string& ShleifTypeName(std::int32_t code) {
     return TableNameOf(ShleifTypes(), code);
 }

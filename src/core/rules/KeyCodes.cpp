@@ -1,22 +1,18 @@
 #include "rules/KeyCodes.h"
 
+#include "model/Keys.h"
+
 namespace travo {
-namespace {
-
-constexpr std::size_t kCodeLength = 12;
-
-} // namespace
 
 std::string NormalizeTypedCode(std::string code) {
     if (code.empty()) return code;
-    if (code.find('*') != std::string::npos) return std::string(kCodeLength, '*');
-    if (code.size() < kCodeLength) code.append(kCodeLength - code.size(), '0');
-    return code;
+    if (code.find('*') != std::string::npos) return std::string(kKeyCodeLength, '*');
+    return PadKeyCode(std::move(code));
 }
 
 bool IsNeutralCode(const std::string& code) {
-    return code.empty() || code == std::string(kCodeLength, '0') ||
-           code == std::string(kCodeLength, '*');
+    return code.empty() || code == std::string(kKeyCodeLength, '0') ||
+           code == std::string(kKeyCodeLength, '*');
 }
 
 int Check_Code_Double(const T_Command_DEVICE& d, int user, const std::string& code) {

@@ -2,26 +2,16 @@
 
 namespace travo {
 
-bool IsDelayZoneType(std::int32_t code) {
-    return code == 1 || code == 16;
-}
-bool IsNoPartZoneType(std::int32_t code) {
-    return code == 7 || code == 14;
-}
-bool HasReleTime(std::int32_t code) {
-    return code != 0 && code != 10;
-}
-
 void ApplyShleifType(T_Command_DEVICE& d, int zone, std::int32_t code) {
     d.SetShleifType(zone, code);
-    if (IsDelayZoneType(code)) {
+    if (IsDelayShleif(code)) {
         if (d.GetShleifDelay(zone) == 0) {
             d.SetShleifDelay(zone, T_Command_DEVICE::ShleifDelayLimit(LimitDefault));
         }
     } else {
         d.SetShleifDelay(zone, 0);
     }
-    if (IsNoPartZoneType(code))
+    if (IsNoPartShleif(code))
         d.SetShleifPart(zone, 0);
     else if (d.GetShleifPart(zone) == 0)
         d.SetShleifPart(zone, 1);
@@ -37,11 +27,11 @@ void ApplyReleType(T_Command_DEVICE& d, int rele, std::int32_t code) {
         d.SetReleDelay(rele, 0);
     }
     PartSet parts;
-    if (code != 0) {
-        parts = d.GetReleParts(rele);
+    if (code != rele_type::NotUsed) {
+        parts = d.GetReleParts(rele).OnDevice();
         if (parts.Empty()) {
             parts = PartSet{1};
-        } else if (code == 10) {
+        } else if (code == rele_type::Lock) {
             for (int p = 1; p <= kParts; ++p) {
                 if (parts.Contains(p)) {
                     parts = PartSet{p};

@@ -1,5 +1,6 @@
 #include "rules/Validation.h"
 
+#include "model/Keys.h"
 #include "rules/KeyCodes.h"
 #include "rules/TypeRules.h"
 #include "text/Cp1251.h"
@@ -65,7 +66,7 @@ std::vector<CheckStep> PartsChecks() {
 
 std::optional<Fault> ShleifDelayFault(const D& d, int z) {
     const auto min = D::ShleifDelayLimit(LimitMin) + 1, max = D::ShleifDelayLimit(LimitMax);
-    if (!IsDelayZoneType(d.GetShleifType(z)) || !Outside(d.GetShleifDelay(z), min, max)) {
+    if (!IsDelayShleif(d.GetShleifType(z)) || !Outside(d.GetShleifDelay(z), min, max)) {
         return std::nullopt;
     }
     return Fault{Page::Shleifs,
@@ -77,13 +78,10 @@ std::optional<Fault> ShleifDelayFault(const D& d, int z) {
                  [z](D& x) { x.SetShleifDelay(z, D::ShleifDelayLimit(LimitDefault)); }};
 }
 
-constexpr std::int32_t kControlZone = 15;
-constexpr int kPatrolMode = 2;
-
 std::optional<Fault> ShleifRuleFault(const D& d, int z) {
-    if (d.GetShleifType(z) != kControlZone) return std::nullopt;
+    if (d.GetShleifType(z) != shleif_type::Control) return std::nullopt;
     for (int other = z + 1; other <= kZones; ++other) {
-        if (d.GetShleifType(other) == kControlZone &&
+        if (d.GetShleifType(other) == shleif_type::Control &&
             d.GetShleifPart(other) == d.GetShleifPart(z)) {
             return Fault{Page::Shleifs,
                          Cp1251FromUtf8("Для раздела задано больше одного управляющего шлейфа."),
@@ -97,10 +95,10 @@ std::optional<Fault> ShleifRuleFault(const D& d, int z) {
 }
 
 std::optional<Fault> ShleifKeyFault(const D& d, int z) {
-    if (d.GetShleifType(z) != kControlZone) return std::nullopt;
+    if (d.GetShleifType(z) != shleif_type::Control) return std::nullopt;
     const int part = d.GetShleifPart(z);
     for (int u = 1; u <= kUsers; ++u) {
-        if (d.GetKeyParts(u).Contains(part) && d.GetKeyType(u) != kPatrolMode) {
+        if (d.GetKeyParts(u).Contains(part) && d.GetKeyType(u) != key_mode::Patrol) {
             return Fault{
                 Page::Shleifs,
                 Cp1251FromUtf8("Для управления разделом задан ключ и управляющий шлейф."),

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "model/Catalogue.h"
+#include "model/Keys.h"
 
 namespace travo {
 namespace {
-
-constexpr size_t kCodeLength = 12;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -252,9 +251,9 @@ void ApplyCommand(T_Command& buffer, T_Command_DEVICE& device) {
     if (k == kind::User && !buffer.GetText(2).empty()) {
         std::string code = buffer.GetText(2);
         if (code.find('*') != std::string::npos) {
-            code.assign(kCodeLength, '*');
+            code.assign(kKeyCodeLength, '*');
         } else {
-            if (code.size() < kCodeLength) code.append(kCodeLength - code.size(), '0');
+            code = PadKeyCode(std::move(code));
             std::transform(code.begin(), code.end(), code.begin(), UpperAscii);
             std::reverse(code.begin(), code.end());
         }
