@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "files/ConfigLoad.h"
 #include "model/Keys.h"
 #include "model/Rele.h"
@@ -187,7 +189,8 @@ TEST_P(Rule, FailsWithItsTexts) {
     EXPECT_EQ(f.message, Cp1251FromUtf8(c.message));
     EXPECT_EQ(f.recommendation, Cp1251FromUtf8(c.recommendation));
     EXPECT_EQ(f.defaultAllowed, c.defaultAllowed);
-    EXPECT_EQ(f.focus.control, c.focus.control);
+    EXPECT_EQ(f.focus.field, c.focus.field);
+    EXPECT_EQ(FieldPage(f.focus.field), f.page);
     EXPECT_EQ(f.focus.row, c.focus.row);
     EXPECT_EQ(f.focus.column, c.focus.column);
     EXPECT_EQ(static_cast<bool>(f.setDefault), c.defaultAllowed);
@@ -207,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Недопустимая величина времени работы выносного индикатора",
                  "Время работы выносного индикатора должно находится в диапазоне 1..999сек.",
                  true,
-                 {"E_Indic_ExtIndic"},
+                 {Field::E_Indic_ExtIndic},
                  [](auto& d) { return d.GetExtIndic() == 90; }},
         RuleCase{"SirenTime",
                  [](auto& d) { d.SetSirena(1000); },
@@ -215,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Недопустимая величина времени работы сирены",
                  "Время работы сирены должно находится в диапазоне 0..999сек.",
                  true,
-                 {"E_Indic_Sirena"},
+                 {Field::E_Indic_Sirena},
                  [](auto& d) { return d.GetSirena() == 90; }},
         RuleCase{"ExitDelay",
                  [](auto& d) { d.SetPartDelay(3, 181); },
@@ -223,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Недопустимая величина времени выхода для раздела.",
                  "Задержка времени выхода может быть задана в диапазоне 0..180 секунд",
                  true,
-                 {"SG_Parts", 3, 1},
+                 {Field::SG_Parts, 3, 1},
                  [](auto& d) { return d.GetPartDelay(3) == 90; }},
         RuleCase{"ZoneDelay",
                  [](auto& d) {
@@ -234,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Недопустимая величина времени задержки сработки по шлейфу.",
                  "Задержка сработки по шлейфу может быть задана в диапазоне 1..180 секунд",
                  true,
-                 {"SG_Shleifs", 2, 2},
+                 {Field::SG_Shleifs, 2, 2},
                  [](auto& d) { return d.GetShleifDelay(2) == 90; }},
         RuleCase{"TwoControlZones",
                  [](auto& d) {
@@ -246,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Для раздела задано больше одного управляющего шлейфа.",
                  "Измените тип шлейфа или номер закрепленного раздела",
                  false,
-                 {"SG_Shleifs", 1, 1},
+                 {Field::SG_Shleifs, 1, 1},
                  nullptr},
         RuleCase{"ControlZoneAndKey",
                  [](auto& d) { d.SetShleifType(4, 15); },
@@ -254,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Для управления разделом задан ключ и управляющий шлейф.",
                  "Одновременное управление разделом при помощи шлейфа и ключа недопустимо",
                  false,
-                 {"SG_Shleifs", 4, 1},
+                 {Field::SG_Shleifs, 4, 1},
                  nullptr},
         RuleCase{"RelayTime",
                  [](auto& d) { d.SetReleDelay(2, 1000); },
@@ -262,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Недопустимая величина времени работы реле.",
                  "Время работы может быть задано в диапазоне 1..999 секунд",
                  true,
-                 {"SG_Reles", 2, 2},
+                 {Field::SG_Reles, 2, 2},
                  [](auto& d) { return d.GetReleDelay(2) == 90; }},
         RuleCase{"DuplicateCodes",
                  [](auto& d) {
@@ -273,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Для двух или более пользователей заданы одинаковые коды управления",
                  "Следует удалить дублирующиеся коды управления",
                  false,
-                 {"SG_Keys", 17, 3},
+                 {Field::SG_Keys, 17, 3},
                  nullptr},
         RuleCase{"ShortPassword",
                  [](auto& d) { d.SetPassword("1234"); },
@@ -281,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Пароль администратора должен иметь длину 5 символов",
                  "Введите 5 символов пароля администратора",
                  false,
-                 {"E_Common_Password"},
+                 {Field::E_Common_Password},
                  nullptr},
         RuleCase{"NoKey",
                  [](auto& d) { d.SetCryptoKey(""); },
@@ -289,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Не задан ключ шифрования файла конфигурации",
                  "Для защиты информации в приборе следует задать ключ шифрования",
                  false,
-                 {"E_Common_KEY"},
+                 {Field::E_Common_KEY},
                  nullptr}),
     [](const auto& info) { return info.param.name; });
 
@@ -355,6 +358,15 @@ TEST(Validation, OrderAndTheFirstFailingRuleOfAZone) {
               Cp1251FromUtf8("Для раздела задано больше одного управляющего шлейфа."));
     EXPECT_EQ(faults[3].message,
               Cp1251FromUtf8("Для управления разделом задан ключ и управляющий шлейф."));
+}
+
+TEST(Validation, FieldsNameTheirControls) {
+    std::set<std::string> names;
+    for (Field f : AllFields()) names.insert(FieldName(f));
+    EXPECT_EQ(names.size(), AllFields().size());
+    EXPECT_STREQ(FieldName(Field::SG_Keys), "SG_Keys");
+    EXPECT_EQ(FieldPage(Field::SG_Reles), Page::Rele);
+    EXPECT_EQ(FieldPage(Field::E_Common_KEY), Page::Common);
 }
 
 TEST(Validation, PageCaptions) {

@@ -24,7 +24,7 @@ bool CheckPage(Page page, EditorFrame& frame, QWidget* pageWidget,
         }
         if (result == mrRetry) {
             QWidget* control =
-                pageWidget->findChild<QWidget*>(QString::fromStdString(fault->focus.control));
+                pageWidget->findChild<QWidget*>(QString::fromLatin1(FieldName(fault->focus.field)));
             frame.GotoItem(pageWidget, control);
             if (auto* grid = qobject_cast<StringGrid*>(control); grid && fault->focus.row > 0) {
                 grid->SetCurrent(fault->focus.column, fault->focus.row);

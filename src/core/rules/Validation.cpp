@@ -29,7 +29,7 @@ std::vector<CheckStep> IndicChecks() {
                 Cp1251FromUtf8("Время работы выносного индикатора должно находится в диапазоне ") +
                     Range(min, max) + Cp1251FromUtf8("сек."),
                 true,
-                {"E_Indic_ExtIndic"},
+                {Field::E_Indic_ExtIndic},
                 [](D& x) { x.SetExtIndic(D::ExtIndicLimit(LimitDefault)); }};
         },
         [](const D& d) -> std::optional<Fault> {
@@ -40,7 +40,7 @@ std::vector<CheckStep> IndicChecks() {
                          Cp1251FromUtf8("Время работы сирены должно находится в диапазоне ") +
                              Range(min, max) + Cp1251FromUtf8("сек."),
                          true,
-                         {"E_Indic_Sirena"},
+                         {Field::E_Indic_Sirena},
                          [](D& x) { x.SetSirena(D::SirenaLimit(LimitDefault)); }};
         },
     };
@@ -57,7 +57,7 @@ std::vector<CheckStep> PartsChecks() {
                          Cp1251FromUtf8("Задержка времени выхода может быть задана в диапазоне ") +
                              Range(min, max) + Cp1251FromUtf8(" секунд"),
                          true,
-                         {"SG_Parts", n, 1},
+                         {Field::SG_Parts, n, 1},
                          [n](D& x) { x.SetPartDelay(n, D::PartDelayLimit(LimitDefault)); }};
         });
     }
@@ -74,7 +74,7 @@ std::optional<Fault> ShleifDelayFault(const D& d, int z) {
                  Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне ") +
                      Range(min, max) + Cp1251FromUtf8(" секунд"),
                  true,
-                 {"SG_Shleifs", z, 2},
+                 {Field::SG_Shleifs, z, 2},
                  [z](D& x) { x.SetShleifDelay(z, D::ShleifDelayLimit(LimitDefault)); }};
 }
 
@@ -87,7 +87,7 @@ std::optional<Fault> ShleifRuleFault(const D& d, int z) {
                          Cp1251FromUtf8("Для раздела задано больше одного управляющего шлейфа."),
                          Cp1251FromUtf8("Измените тип шлейфа или номер закрепленного раздела"),
                          false,
-                         {"SG_Shleifs", z, 1},
+                         {Field::SG_Shleifs, z, 1},
                          {}};
         }
     }
@@ -105,7 +105,7 @@ std::optional<Fault> ShleifKeyFault(const D& d, int z) {
                 Cp1251FromUtf8("Одновременное управление разделом при помощи шлейфа и ключа "
                                "недопустимо"),
                 false,
-                {"SG_Shleifs", z, 1},
+                {Field::SG_Shleifs, z, 1},
                 {}};
         }
     }
@@ -137,7 +137,7 @@ std::vector<CheckStep> ReleChecks() {
                          Cp1251FromUtf8("Время работы может быть задано в диапазоне ") +
                              Range(min, max) + Cp1251FromUtf8(" секунд"),
                          true,
-                         {"SG_Reles", r, 2},
+                         {Field::SG_Reles, r, 2},
                          [r](D& x) { x.SetReleDelay(r, D::ReleDelayLimit(LimitDefault)); }};
         });
     }
@@ -153,7 +153,7 @@ std::vector<CheckStep> KeysChecks() {
                              "Для двух или более пользователей заданы одинаковые коды управления"),
                          Cp1251FromUtf8("Следует удалить дублирующиеся коды управления"),
                          false,
-                         {"SG_Keys", u, 3},
+                         {Field::SG_Keys, u, 3},
                          {}};
         }
         return std::nullopt;
@@ -169,7 +169,7 @@ std::vector<CheckStep> CommonChecks() {
                          Cp1251FromUtf8("Пароль администратора должен иметь длину 5 символов"),
                          Cp1251FromUtf8("Введите 5 символов пароля администратора"),
                          false,
-                         {"E_Common_Password"},
+                         {Field::E_Common_Password},
                          {}};
         },
         [](const D& d) -> std::optional<Fault> {
@@ -179,7 +179,7 @@ std::vector<CheckStep> CommonChecks() {
                 Cp1251FromUtf8("Не задан ключ шифрования файла конфигурации"),
                 Cp1251FromUtf8("Для защиты информации в приборе следует задать ключ шифрования"),
                 false,
-                {"E_Common_KEY"},
+                {Field::E_Common_KEY},
                 {}};
         },
     };
@@ -193,6 +193,42 @@ const std::string& PageCaption(Page page) {
         Cp1251FromUtf8("Разделы"), Cp1251FromUtf8("Шлейфы"), Cp1251FromUtf8("Реле"),
         Cp1251FromUtf8("Ключи")};
     return captions[static_cast<size_t>(page)];
+}
+
+const std::array<Field, 8>& AllFields() {
+    static constexpr std::array<Field, 8> fields = {Field::E_Indic_ExtIndic,  Field::E_Indic_Sirena,
+                                                    Field::SG_Parts,          Field::SG_Shleifs,
+                                                    Field::SG_Reles,          Field::SG_Keys,
+                                                    Field::E_Common_Password, Field::E_Common_KEY};
+    return fields;
+}
+
+const char* FieldName(Field field) {
+    switch (field) {
+    case Field::E_Indic_ExtIndic: return "E_Indic_ExtIndic";
+    case Field::E_Indic_Sirena: return "E_Indic_Sirena";
+    case Field::SG_Parts: return "SG_Parts";
+    case Field::SG_Shleifs: return "SG_Shleifs";
+    case Field::SG_Reles: return "SG_Reles";
+    case Field::SG_Keys: return "SG_Keys";
+    case Field::E_Common_Password: return "E_Common_Password";
+    case Field::E_Common_KEY: return "E_Common_KEY";
+    }
+    return "";
+}
+
+Page FieldPage(Field field) {
+    switch (field) {
+    case Field::E_Indic_ExtIndic:
+    case Field::E_Indic_Sirena: return Page::Indic;
+    case Field::SG_Parts: return Page::Parts;
+    case Field::SG_Shleifs: return Page::Shleifs;
+    case Field::SG_Reles: return Page::Rele;
+    case Field::SG_Keys: return Page::Keys;
+    case Field::E_Common_Password:
+    case Field::E_Common_KEY: return Page::Common;
+    }
+    return Page::Common;
 }
 
 const std::array<Page, 7>& ValidationOrder() {

@@ -19,9 +19,26 @@ const std::string& PageCaption(Page page);
 // Modes, Indication, Partitions, Zones, Relays, Keys, Common.
 const std::array<Page, 7>& ValidationOrder();
 
-// What "Исправить" focuses: a control by name, and for a grid its cell.
+// The controls a fault can name, one per faulty field the rules know.
+enum class Field : std::uint8_t {
+    E_Indic_ExtIndic,
+    E_Indic_Sirena,
+    SG_Parts,
+    SG_Shleifs,
+    SG_Reles,
+    SG_Keys,
+    E_Common_Password,
+    E_Common_KEY,
+};
+const std::array<Field, 8>& AllFields();
+// The control's name in the editor.
+const char* FieldName(Field field);
+// The page the control stands on.
+Page FieldPage(Field field);
+
+// What "Исправить" focuses: a control, and for a grid its cell.
 struct FocusTarget {
-    std::string control;
+    Field field;
     int row = 0; // 0 for a plain control
     int column = 0;
 };
