@@ -76,7 +76,7 @@ void BM_OpenSslGost89Cbc(benchmark::State& state) {
 BENCHMARK(BM_OpenSslGost89Cbc);
 
 void BM_ReadCryptoFile64K(benchmark::State& state) {
-    test::CryptoFileSpec spec;
+    test::CryptoFileRecipe spec;
     spec.keyText = kKey;
     spec.payload = std::string(64000 - 100, 'c');
     const auto path = std::filesystem::temp_directory_path() / "travo-bench-64k.cry";

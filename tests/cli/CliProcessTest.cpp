@@ -87,7 +87,7 @@ namespace {
 class CliCrypto : public testing::Test {
 protected:
     void SetUp() override {
-        test::CryptoFileSpec spec;
+        test::CryptoFileRecipe spec;
         spec.payload = "Varnoth-Site\r\nst-30\r\nks1-\r\n";
         spec.keyText = Cp1251FromUtf8("Ключ 7");
         spec.alias = Cp1251FromUtf8("Склад 3   ");

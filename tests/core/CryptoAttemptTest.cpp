@@ -47,7 +47,7 @@ public:
 class Attempt : public testing::Test {
 protected:
     void SetUp() override {
-        test::CryptoFileSpec spec;
+        test::CryptoFileRecipe spec;
         spec.payload = "st-30\r\n";
         spec.keyText = "right";
         path = dir.Write("c.cry", test::MakeCryptoFile(spec));

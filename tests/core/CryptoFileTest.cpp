@@ -7,7 +7,7 @@
 #include "text/Cp1251.h"
 
 using namespace travo;
-using test::CryptoFileSpec;
+using test::CryptoFileRecipe;
 using test::MakeCryptoFile;
 
 namespace {
@@ -18,8 +18,8 @@ CryptoResult Decode(const std::string& file, const std::string& keyText) {
     return DecodeCryptoBytes(file, ExpandKeyText(keyText));
 }
 
-CryptoFileSpec Spec(std::string payload = kPayload, std::string key = "secret") {
-    CryptoFileSpec s;
+CryptoFileRecipe Spec(std::string payload = kPayload, std::string key = "secret") {
+    CryptoFileRecipe s;
     s.payload = std::move(payload);
     s.keyText = std::move(key);
     return s;
@@ -29,7 +29,7 @@ CryptoFileSpec Spec(std::string payload = kPayload, std::string key = "secret") 
 
 TEST(CryptoFile, ReadsWhatTheEncryptorWrote) {
     for (int filler : {0, 1, 7, 40, 200}) {
-        CryptoFileSpec spec = Spec();
+        CryptoFileRecipe spec = Spec();
         spec.filler = filler;
         const CryptoResult r = Decode(MakeCryptoFile(spec), "secret");
         EXPECT_EQ(r.code, CryptoRead) << filler;
@@ -60,7 +60,7 @@ TEST(CryptoFile, HeaderVariants) {
         {Cp1251FromUtf8("  ТРАВО ВАРНОТ 18кгц 4 \t"), "\n"},
     };
     for (const auto& c : cases) {
-        CryptoFileSpec spec = Spec();
+        CryptoFileRecipe spec = Spec();
         spec.signatureLine = c.signature;
         spec.lineBreak = c.lineBreak;
         const CryptoResult r = Decode(MakeCryptoFile(spec), "secret");
@@ -71,7 +71,7 @@ TEST(CryptoFile, HeaderVariants) {
 
 TEST(CryptoFile, ResultCodes) {
     const std::string good = MakeCryptoFile(Spec());
-    CryptoFileSpec foreign = Spec();
+    CryptoFileRecipe foreign = Spec();
     foreign.signatureLine = Cp1251FromUtf8("ТРАВО Варнот 18кГц 5");
     std::string damaged = good;
     damaged[damaged.size() - 9] ^= 0x01;
@@ -108,7 +108,7 @@ TEST(CryptoFile, ResultCodes) {
 }
 
 TEST(CryptoFile, APayloadStartBeyondTheTrailerLeavesAnEmptyPayload) {
-    CryptoFileSpec spec = Spec("");
+    CryptoFileRecipe spec = Spec("");
     spec.startOverride = 200;
     spec.crcFix = 0xFFFF;
     const CryptoResult accepted = Decode(MakeCryptoFile(spec), "secret");
@@ -120,7 +120,7 @@ TEST(CryptoFile, APayloadStartBeyondTheTrailerLeavesAnEmptyPayload) {
 
 TEST(CryptoFile, OnlyTheFirst64001BytesCount) {
     // Seven break bytes make a header of 49, so 64001 bytes hold whole blocks.
-    CryptoFileSpec spec = Spec(std::string(63949 - 3, 'p'));
+    CryptoFileRecipe spec = Spec(std::string(63949 - 3, 'p'));
     spec.lineBreak = "\r\n\r\n\r\n\n";
     spec.filler = 0;
     const std::string exact = MakeCryptoFile(spec);
@@ -145,7 +145,7 @@ TEST(CryptoFile, LoadsFromDisk) {
 }
 
 TEST(CryptoHeader, AliasAndIdentifierAsTheListReadsThem) {
-    CryptoFileSpec spec = Spec();
+    CryptoFileRecipe spec = Spec();
     spec.alias = Cp1251FromUtf8("Склад 3   ");
     spec.ident = "0123456789AB";
     const CryptoHeader h = ReadCryptoHeader(MakeCryptoFile(spec));

@@ -66,17 +66,18 @@ void PlainDecipherBlock(std::uint8_t* block, const std::array<std::uint32_t, 8>&
     Cycle(block, key, order);
 }
 
-std::string MakeCryptoFile(const CryptoFileSpec& spec) {
-    const size_t core = spec.payload.size() + 3;
-    size_t s = spec.filler >= 0 ? static_cast<size_t>(spec.filler) : 0;
+std::string MakeCryptoFile(const CryptoFileRecipe& recipe) {
+    const size_t core = recipe.payload.size() + 3;
+    size_t s = recipe.filler >= 0 ? static_cast<size_t>(recipe.filler) : 0;
     s += (8 - (s + core) % 8) % 8; // whole blocks
     std::vector<std::uint8_t> plain(s, 0x5A);
-    plain.insert(plain.end(), spec.payload.begin(), spec.payload.end());
-    const std::uint16_t crc = spec.crcFix >= 0 ? static_cast<std::uint16_t>(spec.crcFix)
-                                               : ModbusCrc(plain, s, plain.size());
+    plain.insert(plain.end(), recipe.payload.begin(), recipe.payload.end());
+    const std::uint16_t crc = recipe.crcFix >= 0 ? static_cast<std::uint16_t>(recipe.crcFix)
+                                                 : ModbusCrc(plain, s, plain.size());
     plain.push_back(static_cast<std::uint8_t>(crc >> 8));
     plain.push_back(static_cast<std::uint8_t>(crc & 0xFF));
-    plain.push_back(static_cast<std::uint8_t>(spec.startOverride >= 0 ? spec.startOverride : s));
+    plain.push_back(
+        static_cast<std::uint8_t>(recipe.startOverride >= 0 ? recipe.startOverride : s));
 
     // Chain upwards: the reader un-chains each byte with its predecessor (0 before the first).
     std::uint8_t previous = 0;
@@ -85,12 +86,12 @@ std::string MakeCryptoFile(const CryptoFileSpec& spec) {
         b = static_cast<std::uint8_t>((x << 1) | (x >> 7));
         previous = b;
     }
-    const auto key = KeyWords(ExpandKeyText(spec.keyText));
+    const auto key = KeyWords(ExpandKeyText(recipe.keyText));
     for (size_t i = 0; i < plain.size(); i += 8) EncipherBlock(&plain[i], key);
 
-    std::string file =
-        spec.signatureLine.empty() ? Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") : spec.signatureLine;
-    file += spec.lineBreak + spec.alias + spec.ident;
+    std::string file = recipe.signatureLine.empty() ? Cp1251FromUtf8("ТРАВО Варнот 18кГц 4")
+                                                    : recipe.signatureLine;
+    file += recipe.lineBreak + recipe.alias + recipe.ident;
     file.append(plain.begin(), plain.end());
     return file;
 }

@@ -15,7 +15,7 @@ void EncipherBlock(std::uint8_t* block, const std::array<std::uint32_t, 8>& key)
 // The decryption cycle, written the same plain way.
 void PlainDecipherBlock(std::uint8_t* block, const std::array<std::uint32_t, 8>& key);
 
-struct CryptoFileSpec {
+struct CryptoFileRecipe {
     std::string payload;
     std::string keyText;            // expanded like the product does before use
     std::string signatureLine;      // defaults to the device's signature
@@ -28,6 +28,6 @@ struct CryptoFileSpec {
 };
 
 // A whole protected file.
-std::string MakeCryptoFile(const CryptoFileSpec& spec);
+std::string MakeCryptoFile(const CryptoFileRecipe& recipe);
 
 } // namespace travo::test
