@@ -9,6 +9,7 @@
 
 #include "QtSettingsStore.h"
 #include "QtText.h"
+#include "QtTranslations.h"
 #include "editor/MainForm.h"
 #include "widgets/HintHook.h"
 
@@ -63,6 +64,7 @@ int RunEditor(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    InstallQtTranslations();
     QApplication::setStyle(new TravoStyle);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);

@@ -5,6 +5,7 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
+#include "dialogs/Dialogs.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
@@ -100,7 +101,6 @@ private slots:
         TFormErrorMessage dialog(&owner);
         dialog.SetErrorContinue(QFromUtf8("Сообщение"), QFromUtf8("Совет"), true);
         QCOMPARE(dialog.size(), QSize(615, 282));
-        QCOMPARE(dialog.windowTitle(), QString());
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(255, 255, 150));
         struct Text {
             const char* name;
@@ -194,15 +194,15 @@ private slots:
             });
             return prompt.exec();
         };
-        QCOMPARE(typeThen(QFromUtf8("Ключ 1"), Press::Enter), int(QDialog::Accepted));
+        QCOMPARE(typeThen(QFromUtf8("Ключ 1"), Press::Enter), int(mrOk));
         QCOMPARE(prompt.FieldText(), Cp1251FromUtf8("Ключ 1"));
         QCOMPARE(prompt.LastFileKey(), Cp1251FromUtf8("Ключ 1"));
         // Cancelling keeps the last confirmed key; the field keeps what was typed.
-        QCOMPARE(typeThen("other", Press::Escape), int(QDialog::Rejected));
+        QCOMPARE(typeThen("other", Press::Escape), int(mrCancel));
         QCOMPARE(prompt.LastFileKey(), Cp1251FromUtf8("Ключ 1"));
         QCOMPARE(prompt.FieldText(), std::string("other"));
         // At most 32 characters.
-        QCOMPARE(typeThen(QString(40, 'k'), Press::Enter), int(QDialog::Accepted));
+        QCOMPARE(typeThen(QString(40, 'k'), Press::Enter), int(mrOk));
         QCOMPARE(prompt.LastFileKey(), std::string(32, 'k'));
     }
 
@@ -211,7 +211,7 @@ private slots:
         owner.show();
         TFormDialogSetKeyConfig prompt(&owner);
         QString focus;
-        QCOMPARE(Run(prompt, Press::Enter, &focus), int(QDialog::Accepted));
+        QCOMPARE(Run(prompt, Press::Enter, &focus), int(mrOk));
         QCOMPARE(focus, QString("EditKEYConfig"));
         // Tab leaves the field for "Применить", then "Отказаться".
         WhenModal([](QDialog* d) {
@@ -220,8 +220,73 @@ private slots:
             QCOMPARE(d->focusWidget()->objectName(), QString("BtnCancel"));
             Key(d->focusWidget(), Qt::Key_Return, "\r");
         });
-        QCOMPARE(prompt.exec(), int(QDialog::Rejected));
-        QCOMPARE(Run(prompt, Press::Escape), int(QDialog::Rejected));
+        QCOMPARE(prompt.exec(), int(mrCancel));
+        QCOMPARE(Run(prompt, Press::Escape), int(mrCancel));
+        QCOMPARE(Run(prompt, Press::Close), int(mrCancel));
+    }
+
+    // No title text (the platform would put the program's name in an empty one),
+    // the system menu with its close box only, owned by the main window.
+    void dialogsWindowFlags() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        const Dialogs& d = h.Window().GetDialogs();
+        for (QDialog* dialog : std::initializer_list<QDialog*>{d.error, d.ok, d.keyPrompt}) {
+            const Qt::WindowFlags f = dialog->windowFlags();
+            const char* name = qPrintable(dialog->objectName());
+            QVERIFY2(f & Qt::CustomizeWindowHint, name);
+            QVERIFY2(f & Qt::WindowTitleHint, name);
+            QVERIFY2(f & Qt::WindowSystemMenuHint, name);
+            QVERIFY2(f & Qt::WindowCloseButtonHint, name);
+            QVERIFY2(!(f & Qt::WindowMinimizeButtonHint), name);
+            QVERIFY2(!(f & Qt::WindowMaximizeButtonHint), name);
+            QVERIFY2(!(f & Qt::WindowContextHelpButtonHint), name);
+            QCOMPARE(dialog->windowTitle().trimmed(), QString());
+            QVERIFY2(!dialog->windowTitle().isEmpty(), name);
+            QCOMPARE(dialog->parentWidget(), &h.Window());
+        }
+        QCOMPARE(d.ok->windowType(), Qt::Tool); // the confirmation's tool-window border
+    }
+
+    // A window manager that minimises a modal dialog anyway would hide the program
+    // with it: the dialog and its window come back at once.
+    void aMinimisedDialogComesBack() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TFormErrorMessage& error = *h.Window().GetDialogs().error;
+        error.SetMessages("m", "r", false, true);
+        bool back = false;
+        WhenModal([&](QDialog* d) {
+            h.Window().setWindowState(Qt::WindowMinimized);
+            d->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(!(d->windowState() & Qt::WindowMinimized));
+            back = d->isVisible() && !(h.Window().windowState() & Qt::WindowMinimized);
+            d->done(mrRetry);
+        });
+        QCOMPARE(error.exec(), int(mrRetry));
+        QVERIFY(back);
+    }
+
+    // Centred on the window that owns it the first time it shows, and again after
+    // the window moved.
+    void dialogsComeUpCentredOnTheWindow() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        const Dialogs& d = w.GetDialogs();
+        for (QPoint at : {QPoint(40, 30), QPoint(150, 90)}) {
+            w.move(at);
+            for (QDialog* dialog : std::initializer_list<QDialog*>{d.error, d.ok, d.keyPrompt}) {
+                QPoint centre;
+                WhenModal([&centre](QDialog* shown) {
+                    centre = shown->frameGeometry().center();
+                    shown->done(mrCancel);
+                });
+                dialog->exec();
+                QVERIFY2((centre - w.frameGeometry().center()).manhattanLength() <= 2,
+                         qPrintable(dialog->objectName()));
+            }
+        }
     }
 };
 

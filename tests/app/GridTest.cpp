@@ -1,12 +1,15 @@
 // The in-place cell editors: opening, placing, every way of closing, the combo's
 // description window, the check list's layout rules and the users grid's tuning.
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "GuiTest.h"
 #include "QtText.h"
 #include "pages/PageCommon.h"
+#include "pages/PageIndic.h"
 #include "pages/PageParts.h"
 #include "text/Cp1251.h"
 #include "widgets/GridEditors.h"
@@ -21,8 +24,8 @@ struct PartsGrid {
     explicit PartsGrid(EditorHarness& h) : w(h.Window()), d(h.State().working) {
         w.activateWindow();
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
-        grid = w.Parts().SG_Parts;
-        editor = w.Parts().DelayEditor;
+        grid = w.PageOf<PageParts>().SG_Parts;
+        editor = w.PageOf<PageParts>().DelayEditor;
         grid->setFocus();
         grid->SetCurrent(1, 2);
     }
@@ -35,19 +38,29 @@ struct PartsGrid {
 // A grid of its own on a plain parent, for the editor kinds no page of this build uses.
 struct Bench {
     QWidget parent;
-    T_Command_DEVICE device;
-    GridEditors editors{&parent, device};
+    GridEditors editors{&parent};
     StringGrid* grid = new StringGrid(&parent);
-    Bench() {
+    explicit Bench(int rows = 5) {
         parent.resize(600, 400);
-        grid->SetSize(5, 5);
+        grid->SetSize(5, rows);
         for (int c = 0; c < 5; ++c) grid->SetColWidth(c, 100);
         grid->setGeometry(10, 10, 520, 130);
-        device.Reset();
         parent.show();
         QApplication::setActiveWindow(&parent);
     }
 };
+
+QPoint CentreOf(QWidget* w) {
+    return w->rect().center();
+}
+
+QPoint CellCentre(StringGrid* grid, int col, int row) {
+    return grid->CellRect(col, row).center();
+}
+
+QPoint ItemCentre(QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).center() + list->viewport()->pos();
+}
 
 } // namespace
 
@@ -194,11 +207,13 @@ private slots:
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->text(), QFromUtf8("строка 1\nстрока 2"));
         QVERIFY(hint->x() > combo->view()->mapToGlobal(QPoint(0, 0)).x());
-        emit combo->highlighted(2);
+        Key(combo->view(), Qt::Key_Down);     // the highlight moves, the description follows
         QCOMPARE(hint->text(), QString("3")); // no bar: the item text itself
-        combo->setCurrentIndex(0);
-        combo->hidePopup(); // a choice closes the list
-        QVERIFY(combo->isHidden());
+        Key(combo->view(), Qt::Key_Up);
+        Key(combo->view(), Qt::Key_Up);
+        QCOMPARE(hint->text(), QFromUtf8("описание первого"));
+        Key(combo->view(), Qt::Key_Return, "\r"); // a choice closes the list
+        QTRY_VERIFY(combo->isHidden());
         QVERIFY(hint->isHidden());
         QCOMPARE(chosen, 0);
         QCOMPARE(QApplication::focusWidget(), b.grid);
@@ -207,7 +222,9 @@ private slots:
         b.editors.SG_Open_Edit(b.grid);
         QCOMPARE(combo->currentIndex(), -1); // no match selects nothing
         QCOMPARE(combo->currentText(), QString());
-        combo->hidePopup();
+        Key(combo->view(), Qt::Key_Escape, "\x1b");
+        QTRY_VERIFY(combo->isHidden());
+        QCOMPARE(chosen, -1); // Esc keeps what the cell held: nothing
     }
 
     void checkListFollowsTheCellAndTheRoomLeft() {
@@ -247,38 +264,168 @@ private slots:
         QVERIFY(box->isHidden());
     }
 
-    void usersGridTuning() {
+    void aGridsTuningRunsBeforeItsEditorOpens() {
         Bench b;
-        b.grid->SetTag(1);
         MaskEdit* name = b.editors.SG_Create_TextEdit(b.grid, 1);
         MaskEdit* code = b.editors.SG_Create_HexEdit(b.grid, 3);
         for (int r = 1; r <= 4; ++r) {
             b.editors.SG_Edit_Enable(EditorKind::Text, b.grid, r, 1);
             b.editors.SG_Edit_Enable(EditorKind::Hex, b.grid, r, 3);
         }
-        b.device.SetKeyType(2, 1);
-        b.device.SetKeyCode(3, "1234");
-        b.device.SetKeyCode(4, "000000000000");
+        QStringList seen;
+        b.editors.SetBeforeOpen(b.grid, [&](QWidget* editor, int col, int row) {
+            seen << QString("%1:%2").arg(col).arg(row);
+            if (editor == name) name->SetMaxLength(row == 2 ? 9 : 10);
+            return col == 3 && row == 3 ? QString("1234") : QString();
+        });
         b.grid->SetCell(3, 4, "000000000000");
         b.grid->setFocus();
-        b.grid->SetCurrent(1, 1);
-        b.editors.SG_Open_Edit(b.grid);
-        QCOMPARE(name->MaxLength(), 10);
-        Key(name, Qt::Key_Escape, "\x1b");
         b.grid->SetCurrent(1, 2);
         b.editors.SG_Open_Edit(b.grid);
-        QCOMPARE(name->MaxLength(), 9); // a marked mode leaves nine characters
+        QCOMPARE(name->MaxLength(), 9);
         Key(name, Qt::Key_Escape, "\x1b");
         b.grid->SetCurrent(3, 3);
         b.editors.SG_Open_Edit(b.grid);
-        QCOMPARE(code->text(), QString("1234"));
+        QCOMPARE(code->text(), QString("1234")); // the tuning's starting text
         Type(code, "ab*g");
         QCOMPARE(code->text(), QString("AB")); // hexadecimal, in upper case
         Key(code, Qt::Key_Escape, "\x1b");
         b.grid->SetCurrent(3, 4);
         b.editors.SG_Open_Edit(b.grid);
-        QCOMPARE(code->text(), QString("000000000000")); // nothing left: the cell's text
+        QCOMPARE(code->text(), QString("000000000000")); // no starting text: the cell's
         Key(code, Qt::Key_Escape, "\x1b");
+        QCOMPARE(seen, (QStringList{"1:2", "3:3", "3:4"}));
+    }
+
+    // Presses as the window system delivers them, to the top-level window first: one
+    // inside an open editor keeps it open, one outside closes it and keeps the value.
+    void editorsSurviveClicksInside() {
+        {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            PartsGrid g(h);
+            Key(g.grid, Qt::Key_Return, "\r");
+            g.editor->selectAll();
+            Type(g.editor, "12");
+            Click(g.editor, QPoint(3, g.editor->height() / 2)); // to move the caret
+            QVERIFY(g.editor->isVisible());
+            QCOMPARE(QApplication::focusWidget(), g.editor);
+            QCOMPARE(g.editor->cursorPosition(), 0);
+            Type(g.editor, "1");
+            Click(g.grid->viewport(), CellCentre(g.grid, 1, 4) - g.grid->viewport()->pos());
+            QVERIFY(g.editor->isHidden());
+            QCOMPARE(g.d.GetPartDelay(2), 112);
+        }
+        {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            TForm2& w = h.Window();
+            w.activateWindow();
+            w.PagesParam->setCurrentWidget(w.Tab_Indic);
+            PageIndic& p = w.PageOf<PageIndic>();
+            CheckListBox* list = p.SirenaPartsList;
+            Click(p.SG_Indic_Sirena_Parts, CentreOf(p.SG_Indic_Sirena_Parts));
+            QVERIFY(list->isVisible());
+            Click(list, ItemCentre(list, 1));
+            QVERIFY(list->isVisible());
+            DoubleClick(list, ItemCentre(list, 1)); // a double click ticks "Раздел 2"
+            QVERIFY(list->isVisible());
+            QVERIFY(list->Checked(1));
+            DoubleClick(list, ItemCentre(list, 3));
+            Click(p.E_Indic_ExtIndic, CentreOf(p.E_Indic_ExtIndic));
+            QVERIFY(list->isHidden());
+            QCOMPARE(h.State().working.GetSirenaParts(), (PartSet{2, 4}));
+        }
+        {
+            Bench b;
+            CheckListBox* box = b.editors.SG_Create_CheckListBox(b.grid, nullptr, 2);
+            box->SetItems({"1", "2", "3", "4"});
+            QString stored;
+            b.editors.SetExitHandler(box, [&] {
+                stored.clear();
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->Checked(i)) stored += QString::number(i + 1);
+            });
+            b.editors.SG_Edit_Enable(EditorKind::CheckList, b.grid, 1, 2);
+            b.grid->setFocus();
+            b.grid->SetCurrent(2, 1);
+            b.editors.SG_Open_Edit(b.grid);
+            DoubleClick(box, ItemCentre(box, 2));
+            QVERIFY(box->isVisible());
+            QVERIFY(box->Checked(2));
+            Click(&b.parent, QPoint(590, 390));
+            QVERIFY(box->isHidden());
+            QCOMPARE(stored, QString("3"));
+        }
+        {
+            Bench b;
+            GridCombo* combo = b.editors.SG_Create_ComboBox(b.grid, nullptr, 1);
+            combo->SetItems({"1", "2", "3", "4"});
+            int chosen = -1;
+            b.editors.SetExitHandler(combo, [&] { chosen = combo->currentIndex(); });
+            b.editors.SG_Edit_Enable(EditorKind::Combo, b.grid, 1, 1);
+            b.grid->setFocus();
+            b.grid->SetCurrent(1, 1);
+            b.editors.SG_Open_Edit(b.grid);
+            QAbstractItemView* view = combo->view();
+            QTRY_VERIFY(view->isVisible());
+            const QPoint third = view->visualRect(combo->model()->index(2, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third);
+            QTRY_VERIFY(combo->isHidden());
+            QCOMPARE(chosen, 2);
+        }
+    }
+
+    // The rows moving under an open editor end the edit: the value goes to the row
+    // the editor was showing, and no editor is ever left over another row.
+    void scrollingEndsTheEditOfTheRowShown() {
+        struct Scroll {
+            const char* name;
+            std::function<void(Bench&, MaskEdit*)> scroll;
+        };
+        const Scroll scrolls[] = {
+            {"wheel",
+             [](Bench& b, MaskEdit*) {
+                 Wheel(b.grid->viewport(), QPoint(50, b.grid->viewport()->height() - 5), -1);
+             }},
+            {"scroll bar", [](Bench& b, MaskEdit*) { b.grid->verticalScrollBar()->setValue(6); }},
+            {"page down in the editor",
+             [](Bench&, MaskEdit* edit) { Key(edit, Qt::Key_PageDown); }},
+            {"page down in the grid",
+             [](Bench& b, MaskEdit*) {
+                 b.grid->setFocus(); // the edit ends as the grid takes the focus
+                 Key(b.grid, Qt::Key_PageDown);
+             }},
+        };
+        for (const Scroll& s : scrolls) {
+            Bench b(31);
+            MaskEdit* edit = b.editors.SG_Create_DigitEdit(b.grid, 1);
+            std::vector<std::pair<int, QString>> stored;
+            b.editors.SetExitHandler(edit, [&] {
+                stored.emplace_back(b.grid->Row(), edit->text());
+                b.grid->SetCell(1, b.grid->Row(), edit->text());
+            });
+            for (int r = 1; r < 31; ++r) b.editors.SG_Edit_Enable(EditorKind::Digit, b.grid, r, 1);
+            QVERIFY(b.grid->verticalScrollBar()->maximum() > 0);
+            b.grid->setFocus();
+            b.grid->SetCurrent(1, 3);
+            Key(b.grid, Qt::Key_Return, "\r");
+            QVERIFY2(edit->isVisible(), s.name);
+            edit->selectAll();
+            Type(edit, "77");
+            s.scroll(b, edit);
+            if (edit->isVisible()) {
+                // Still open: then still exactly over its own cell.
+                const QRect cell = b.grid->CellRect(1, b.grid->Row()).translated(b.grid->pos());
+                QVERIFY2(!cell.isEmpty(), s.name);
+                QCOMPARE(edit->geometry().topLeft(), cell.topLeft() + QPoint(1, 1));
+                Key(edit, Qt::Key_Return, "\r");
+            }
+            QVERIFY2(edit->isHidden(), s.name);
+            QCOMPARE(stored, (std::vector<std::pair<int, QString>>{{3, "77"}}));
+            for (int r = 1; r < 31; ++r)
+                QVERIFY2(b.grid->Cell(1, r) == (r == 3 ? "77" : ""), s.name);
+        }
     }
 };
 

@@ -3,13 +3,17 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
+#include "QtTranslations.h"
 #include "widgets/HintHook.h"
 
 namespace travo::test {
 
 void SetUpGuiTests() {
     QStandardPaths::setTestModeEnabled(true);
+    InstallQtTranslations(); // as the program does
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication::setStyle(new TravoStyle);
     QFont font(QStringLiteral("Arial"));
@@ -42,6 +46,24 @@ void WhenModal(std::function<void(QDialog*)> answer) {
         answer(dialog);
     });
     timer->start();
+}
+
+void Click(QWidget* target, QPoint pos) {
+    QWidget* top = target->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, pos));
+}
+
+void DoubleClick(QWidget* target, QPoint pos) {
+    QWidget* top = target->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, pos));
+}
+
+void Wheel(QWidget* target, QPoint pos, int notches) {
+    QWidget* top = target->window();
+    const QPointF at = target->mapTo(top, pos);
+    QWheelEvent e(at, top->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(top->windowHandle(), &e);
 }
 
 void Key(QWidget* target, Qt::Key key, const QString& text) {

@@ -24,6 +24,13 @@ void WhenModal(std::function<void(QDialog*)> answer);
 // dialog that never came fails that test and not the next one.
 int DropPendingAnswers();
 
+// Mouse input as the window system delivers it: to the top-level window, which
+// hands it to the widget under the pointer. pos is in target's coordinates.
+void Click(QWidget* target, QPoint pos);
+void DoubleClick(QWidget* target, QPoint pos);
+// Turns the wheel by notches (positive: away from the user, which scrolls up).
+void Wheel(QWidget* target, QPoint pos, int notches);
+
 // Types text into the focused widget key by key; Cyrillic included.
 void Type(QWidget* target, const QString& text);
 void Key(QWidget* target, Qt::Key key, const QString& text = {});

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -12,6 +13,11 @@
 
 #include "GuiTest.h"
 #include "QtText.h"
+#include "QtTranslations.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "pages/PageCommon.h"
+#include "pages/PageIndic.h"
+#include "pages/PageMode.h"
 #include "pages/PageParts.h"
 #include "text/Cp1251.h"
 #include "widgets/Editors.h"
@@ -19,6 +25,7 @@
 #include "widgets/HintHook.h"
 #include "widgets/Look.h"
 #include "widgets/StringGrid.h"
+#include "widgets/Widgets.h"
 
 using namespace travo;
 using namespace travo::test;
@@ -29,6 +36,16 @@ QPixmap Solid(QColor color, int w, int h) {
     QPixmap p(w, h);
     p.fill(color);
     return p;
+}
+
+// A pixel of the window as it is painted now.
+QColor Pixel(QWidget& window, QPoint at) {
+    return window.grab().toImage().pixelColor(at);
+}
+
+// The focus colour, allowing for a style's shading of button faces.
+bool IsYellow(QColor c) {
+    return c.red() > 200 && c.green() > 200 && c.blue() < 110;
 }
 
 QColor At(const QPixmap& p, int x, int y) {
@@ -125,7 +142,7 @@ private slots:
                  QFromUtf8(FindHelp(400)->text));
 
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
-        StringGrid* grid = w.Parts().SG_Parts;
+        StringGrid* grid = w.PageOf<PageParts>().SG_Parts;
         const QPoint delay = grid->CellRect(1, 2).center() - grid->viewport()->pos();
         QCOMPARE(hook.HintAt(grid->viewport(), delay, &area), QFromUtf8(FindHelp(410)->text));
         const QPoint number = grid->CellRect(0, 2).center() - grid->viewport()->pos();
@@ -144,7 +161,7 @@ private slots:
             QApplication::sendEvent(target, &e);
         };
         ask(w.B_Save, QPoint(10, 10));
-        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::isVisible()); // shown at once, so the check below needs no wait
         QCOMPARE(QToolTip::text(), QFromUtf8(FindHelp(13)->text));
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -152,8 +169,7 @@ private slots:
         ask(w.B_Save, QPoint(10, 10));
         QTabBar* bar = w.PagesParam->tabBar();
         ask(bar, bar->tabRect(2).center());
-        QTest::qWait(50);
-        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!QToolTip::isVisible()); // a hint is shown at once or never
     }
 
     void hintsWaitASecond() {
@@ -161,13 +177,10 @@ private slots:
         QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 1000);
     }
 
-    void focusColoursByControlClass() {
+    void focusColoursOfTheEditsAndLists() {
         QWidget parent;
         QLineEdit edit(&parent), readOnly(&parent);
         readOnly.setReadOnly(true);
-        QCheckBox check(&parent);
-        QLabel label(&parent);
-        QSlider slider(&parent);
         QComboBox combo(&parent);
         QListWidget list(&parent);
         QPushButton other(&parent);
@@ -180,9 +193,6 @@ private slots:
         const Case cases[] = {
             {&edit, QPalette::Base, colors::Window()},
             {&readOnly, QPalette::Base, colors::ButtonFace()},
-            {&check, QPalette::Window, colors::ButtonFace()},
-            {&label, QPalette::Window, colors::ButtonFace()},
-            {&slider, QPalette::Window, colors::ButtonFace()},
             {&combo, QPalette::Base, colors::Window()},
             {&list, QPalette::Base, colors::Window()},
         };
@@ -195,6 +205,63 @@ private slots:
         const QPalette before = other.palette();
         SetFocusColor(&other, true);
         QCOMPARE(other.palette(), before);
+    }
+
+    // What the installer sees: the focused control painted yellow, one row per
+    // control class, and nothing left behind once the focus moves on.
+    void theFocusedControlIsPaintedYellow() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        w.activateWindow();
+        PageCommon& common = w.PageOf<PageCommon>();
+        PageMode& mode = w.PageOf<PageMode>();
+        PageIndic& indic = w.PageOf<PageIndic>();
+        struct Case {
+            const char* name;
+            QWidget* page;
+            QWidget* focus;
+            QWidget* painted; // where the yellow shows
+        };
+        const Case cases[] = {
+            {"edit", w.Tab_Common, common.E_Common_KEY, common.E_Common_KEY},
+            {"check box", w.Tab_Common, mode.CB_Mode_LogEnable, mode.CB_Mode_LogEnable},
+            {"track bar", w.Tab_Common, mode.TB_Mode_Accel, mode.TB_Mode_Accel},
+            {"label of a list", w.Tab_Common, mode.CB_Mode_PowerOffMode, mode.L_Mode_PowerOffMode1},
+            {"drop-down list", w.Tab_Indic, indic.CB_Indic_Zone, indic.CB_Indic_Zone},
+            {"one-cell grid", w.Tab_Indic, indic.SG_Indic_Sirena_Parts,
+             indic.SG_Indic_Sirena_Parts},
+        };
+        for (const Case& c : cases) {
+            w.PagesParam->setCurrentWidget(c.page);
+            w.B_Open->setFocus();
+            // A point of the control's own background, right of any text it holds.
+            const QPoint spot =
+                c.painted->mapTo(&w, QPoint(c.painted->width() - 4, c.painted->height() / 2));
+            const QColor before = Pixel(w, spot);
+            QVERIFY2(!IsYellow(before), c.name);
+            c.focus->setFocus(Qt::TabFocusReason);
+            QVERIFY2(IsYellow(Pixel(w, spot)), c.name);
+            w.B_Open->setFocus();
+            QVERIFY2(Pixel(w, spot) == before, c.name); // no band of another colour stays
+        }
+    }
+
+    void theKeyPromptsFieldIsYellowWhenFocused() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TFormDialogSetKeyConfig& prompt = *h.Window().GetDialogs().keyPrompt;
+        bool yellow = false;
+        WhenModal([&yellow](QDialog* d) {
+            auto* field = static_cast<TFormDialogSetKeyConfig*>(d)->EditKEYConfig;
+            QApplication::setActiveWindow(d);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            yellow = IsYellow(d->grab().toImage().pixelColor(
+                field->mapTo(d, QPoint(field->width() - 4, field->height() / 2))));
+            d->done(mrCancel);
+        });
+        prompt.exec();
+        QVERIFY(yellow);
     }
 
     void buttonFacesPlacePictureAndCaption() {
@@ -292,6 +359,25 @@ private slots:
             edit.clear();
             Key(&edit, Qt::Key_V, "\x16");
             QCOMPARE(edit.text(), QString());
+        }
+    }
+
+    // Qt's own texts speak Russian like the rest: the edit boxes' context menu.
+    void qtsOwnTextsAreRussian() {
+        QVERIFY(InstallQtTranslations());
+        QLineEdit edit;
+        edit.setText("x");
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) texts << a->text();
+        QVERIFY(texts.size() >= 6);
+        for (const QString& t : texts) {
+            QVERIFY2(!t.contains("Undo") && !t.contains("Paste") && !t.contains("Select"),
+                     qPrintable(t));
+            QVERIFY2(std::any_of(t.begin(), t.end(),
+                                 [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+                     qPrintable(t));
         }
     }
 

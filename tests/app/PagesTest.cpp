@@ -35,7 +35,7 @@ private slots:
         d.SetCryptoKeyOld("old");
         d.SetPassword("12345");
         w.Redraw_All();
-        PageCommon& c = w.Common();
+        PageCommon& c = w.PageOf<PageCommon>();
         QCOMPARE(c.E_Common_KEY->text(), QFromUtf8("ключ 1"));
         QCOMPARE(c.E_Common_KEYOld->text(), QString("old"));
         QCOMPARE(c.E_Common_Password->text(), QString("12345"));
@@ -59,10 +59,11 @@ private slots:
         EditorHarness h;
         QVERIFY(h.Start());
         TForm2& w = h.Window();
-        PageMode& m = w.Mode();
+        PageMode& m = w.PageOf<PageMode>();
         QCOMPARE(m.GB_Mode_GuardDevice->parentWidget(), w.Tab_Common);
         QCOMPARE(m.GB_Mode_Common->parentWidget(), w.Tab_Common);
-        QVERIFY(m.GB_Mode_GuardDevice->y() >= w.Common().E_Common_Password->geometry().bottom());
+        QVERIFY(m.GB_Mode_GuardDevice->y() >=
+                w.PageOf<PageCommon>().E_Common_Password->geometry().bottom());
         QVERIFY(m.GB_Mode_Common->y() > m.GB_Mode_GuardDevice->geometry().bottom());
         QCOMPARE(m.CB_Mode_LockNoIP->text(),
                  QFromUtf8("Запрещена постановка на охрану при отсутствии связи с УТ"));
@@ -98,12 +99,12 @@ private slots:
     void powerOffLabelsLightUpWithTheirList() {
         EditorHarness h;
         QVERIFY(h.Start());
-        PageMode& m = h.Window().Mode();
+        PageMode& m = h.Window().PageOf<PageMode>();
         h.Window().activateWindow();
         m.CB_Mode_PowerOffMode->setFocus();
         QCOMPARE(m.L_Mode_PowerOffMode1->palette().color(QPalette::Window), QColor(255, 255, 0));
         QCOMPARE(m.L_Mode_PowerOffMode2->palette().color(QPalette::Window), QColor(255, 255, 0));
-        h.Window().Common().E_Common_KEY->setFocus();
+        h.Window().PageOf<PageCommon>().E_Common_KEY->setFocus();
         QVERIFY(m.L_Mode_PowerOffMode1->palette().color(QPalette::Window) != QColor(255, 255, 0));
     }
 
@@ -111,7 +112,7 @@ private slots:
         EditorHarness h;
         QVERIFY(h.Start());
         TForm2& w = h.Window();
-        PageIndic& p = w.Indic();
+        PageIndic& p = w.PageOf<PageIndic>();
         T_Command_DEVICE& d = h.State().working;
         d.SetExtIndic(15);
         d.SetIndicZone(3);
@@ -142,7 +143,11 @@ private slots:
         QCOMPARE(d.GetSirenaParts(), (PartSet{1, 3, 4})); // untouched by the unload
 
         // Choosing "нет раздела" stores 0 at once.
-        emit p.CB_Indic_Zone->activated(0);
+        w.activateWindow();
+        w.PagesParam->setCurrentWidget(w.Tab_Indic);
+        p.CB_Indic_Zone->setFocus();
+        Key(p.CB_Indic_Zone, Qt::Key_Home);
+        QCOMPARE(p.CB_Indic_Zone->currentIndex(), 0);
         QCOMPARE(d.GetIndicZone(), 0);
     }
 
@@ -152,7 +157,7 @@ private slots:
         TForm2& w = h.Window();
         w.activateWindow();
         w.PagesParam->setCurrentWidget(w.Tab_Indic);
-        PageIndic& p = w.Indic();
+        PageIndic& p = w.PageOf<PageIndic>();
         StringGrid* grid = p.SG_Indic_Sirena_Parts;
         CheckListBox* list = p.SirenaPartsList;
         T_Command_DEVICE& d = h.State().working;
@@ -207,7 +212,7 @@ private slots:
         TForm2& w = h.Window();
         w.activateWindow();
         w.PagesParam->setCurrentWidget(w.Tab_Indic);
-        PageIndic& p = w.Indic();
+        PageIndic& p = w.PageOf<PageIndic>();
         FocusLabel* label = nullptr;
         for (auto* l : w.Tab_Indic->findChildren<FocusLabel*>()) {
             if (l->FocusControl() == p.E_Indic_Sirena && l->text().startsWith(QFromUtf8("Время")))
@@ -238,19 +243,19 @@ private slots:
         QVERIFY(h.Start());
         TForm2& w = h.Window();
         w.activateWindow();
-        PageCommon& c = w.Common();
+        PageCommon& c = w.PageOf<PageCommon>();
         w.PagesParam->setCurrentWidget(w.Tab_Common);
         c.E_Common_Password->setFocus();
         w.PagesParam->setCurrentWidget(w.Tab_Indic);
-        w.Indic().E_Indic_Sirena->setFocus();
+        w.PageOf<PageIndic>().E_Indic_Sirena->setFocus();
         w.PagesParam->setCurrentWidget(w.Tab_Common);
         QCOMPARE(QApplication::focusWidget(), c.E_Common_Password);
         w.PagesParam->setCurrentWidget(w.Tab_Indic);
-        QCOMPARE(QApplication::focusWidget(), w.Indic().E_Indic_Sirena);
+        QCOMPARE(QApplication::focusWidget(), w.PageOf<PageIndic>().E_Indic_Sirena);
 
         // A mode control is remembered by no page: the Common page keeps the password.
         w.PagesParam->setCurrentWidget(w.Tab_Common);
-        w.Mode().CB_Mode_LogEnable->setFocus();
+        w.PageOf<PageMode>().CB_Mode_LogEnable->setFocus();
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
         w.PagesParam->setCurrentWidget(w.Tab_Common);
         QCOMPARE(QApplication::focusWidget(), c.E_Common_Password);
@@ -276,11 +281,11 @@ private slots:
                 [&](int i) { passed << w.PagesParam->widget(i)->objectName(); });
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
         passed.clear();
-        w.GotoItem(w.Tab_Indic, w.Indic().E_Indic_Sirena);
+        w.GotoItem(w.Tab_Indic, w.PageOf<PageIndic>().E_Indic_Sirena);
         // Forwards from Разделы, past the hidden pages, round to Индикация.
         QCOMPARE(passed,
                  (QStringList{"Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_Common", "Tab_Indic"}));
-        QCOMPARE(QApplication::focusWidget(), w.Indic().E_Indic_Sirena);
+        QCOMPARE(QApplication::focusWidget(), w.PageOf<PageIndic>().E_Indic_Sirena);
     }
 };
 

@@ -1,5 +1,6 @@
 // Start-up of the main window: the file of the command line, of the folder, or the
 // defaults; protected files with the real key prompt; the armed panel; "По-умолчанию".
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
+#include "editor/StatusLine.h"
 #include "pages/PageCommon.h"
 #include "text/Cp1251.h"
 #include "widgets/Editors.h"
@@ -25,7 +27,7 @@ const QString kPrefix = QFromUtf8("Конфигуратор ТРАВО \"Вар�
 const QString kDefaults = QFromUtf8("Конфигурация \"по-умолчанию\"");
 
 std::string Protected(const std::string& key, const std::string& payload) {
-    CryptoFileSpec spec;
+    CryptoFileRecipe spec;
     spec.keyText = key;
     spec.payload = payload;
     return MakeCryptoFile(spec);
@@ -102,7 +104,7 @@ private slots:
                  QFromUtf8("Конфигурация сохраненная (Site A) от ") + date + QFromUtf8(" года "));
         QCOMPARE(w.windowTitle(), kPrefix + file);
         QCOMPARE(Find<QLineEdit>(&w, "E_Indic_Sirena")->text(), QString("30"));
-        QCOMPARE(w.Common().E_Common_KEY->text(), QString("K1"));
+        QCOMPARE(w.PageOf<PageCommon>().E_Common_KEY->text(), QString("K1"));
     }
 
     void theFolderConfigIniComesBeforeConfigCry() {
@@ -134,8 +136,8 @@ private slots:
         QCOMPARE(h.State().working.GetSirena(), 33);
         QVERIFY(Status(w).startsWith(QFromUtf8("Конфигурация сохраненная (P) от ")));
         // The file named no key: the key that opened it is key and old key.
-        QCOMPARE(w.Common().E_Common_KEY->text(), QFromUtf8("Ключ"));
-        QCOMPARE(w.Common().E_Common_KEYOld->text(), QFromUtf8("Ключ"));
+        QCOMPARE(w.PageOf<PageCommon>().E_Common_KEY->text(), QFromUtf8("Ключ"));
+        QCOMPARE(w.PageOf<PageCommon>().E_Common_KEYOld->text(), QFromUtf8("Ключ"));
         QCOMPARE(w.GetDialogs().keyPrompt->LastFileKey(), Cp1251FromUtf8("Ключ"));
     }
 
@@ -228,6 +230,50 @@ private slots:
         w.ButtonVisible(true);
         QVERIFY(w.B_SaveToDevice->isHidden());
         QVERIFY(w.B_Save->isVisible());
+    }
+
+    // The face painted while the button was disabled must not outlive that state.
+    void theDeviceButtonLooksEnabledAgainAfterTheArmedState() {
+        EditorHarness fresh;
+        QVERIFY(fresh.Start());
+        const QImage enabled = fresh.Window().B_SaveToDevice->Glyph().toImage();
+
+        EditorHarness h;
+        const QString file = h.Write("config.ini", "st-38\r\n");
+        h.Write("lock.txt", "");
+        WhenModal([](QDialog* d) { qobject_cast<TFormErrorMessage*>(d)->B_Continue->click(); });
+        QVERIFY(h.Start({file}));
+        TForm2& w = h.Window();
+        QVERIFY(!w.B_SaveToDevice->isEnabled());
+        WhenModal([](QDialog* d) { static_cast<TFormOkMessage*>(d)->BitBtnContinue->click(); });
+        w.B_Default->click();
+        QVERIFY(w.B_SaveToDevice->isEnabled());
+        QVERIFY(w.B_SaveToDevice->isVisible());
+        QCOMPARE(w.B_SaveToDevice->Glyph().toImage(), enabled);
+    }
+
+    // The date is the file's, in the Russian short form whatever the system's locale.
+    void theStatusDateIsRussianInAnyLocale() {
+        const QDate day(2026, 12, 11);
+        const std::pair<QLocale, const char*> cases[] = {
+            {QLocale(QLocale::Russian, QLocale::Russia), "11.12.2026"},
+            {QLocale::c(), "11.12.2026"},
+            {QLocale(QLocale::English, QLocale::UnitedStates), "11.12.2026"},
+            {QLocale(QLocale::German, QLocale::Germany), "11.12.2026"},
+        };
+        for (const auto& [locale, text] : cases) QCOMPARE(StatusDate(day, locale), QString(text));
+
+        // The status line of a window started under the C locale.
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        EditorHarness h;
+        const QString file = h.Write("x.ini", "st-38\r\n");
+        const bool started = h.Start({file});
+        QLocale::setDefault(before);
+        QVERIFY(started);
+        const QString date = QFileInfo(file).lastModified().date().toString("dd.MM.yyyy");
+        QVERIFY2(Status(h.Window()).contains(QFromUtf8(") от ") + date + QFromUtf8(" года ")),
+                 qPrintable(Status(h.Window())));
     }
 
     void resetToDefaultsAsksFirst() {

@@ -2,6 +2,7 @@
 // Partitions and Common pages with each of the dialog's outcomes.
 #include <QLabel>
 #include <QTabWidget>
+#include <set>
 
 #include "GuiTest.h"
 #include "QtText.h"
@@ -66,12 +67,12 @@ class ValidationTest : public QObject {
              "Недопустимая величина времени работы выносного индикатора",
              "Время работы выносного индикатора должно находится в диапазоне 1..999сек.",
              "default fix", "Tab_Indic", "E_Indic_ExtIndic", 0,
-             [](TForm2& w) { return w.Indic().E_Indic_ExtIndic->text() == "90"; }},
+             [](TForm2& w) { return w.PageOf<PageIndic>().E_Indic_ExtIndic->text() == "90"; }},
             {"siren time", [](auto& d) { d.SetSirena(1000); },
              "Недопустимая величина времени работы сирены",
              "Время работы сирены должно находится в диапазоне 0..999сек.", "default fix",
              "Tab_Indic", "E_Indic_Sirena", 0,
-             [](TForm2& w) { return w.Indic().E_Indic_Sirena->text() == "90"; }},
+             [](TForm2& w) { return w.PageOf<PageIndic>().E_Indic_Sirena->text() == "90"; }},
             {"exit delay", [](auto& d) { d.SetPartDelay(3, 181); },
              "Недопустимая величина времени выхода для раздела.",
              "Задержка времени выхода может быть задана в диапазоне 0..180 секунд", "default fix",
@@ -102,6 +103,22 @@ class ValidationTest : public QObject {
 private slots:
     void initTestCase() { SetUpGuiTests(); }
     void cleanup() { QCOMPARE(DropPendingAnswers(), 0); }
+
+    // "Исправить" finds its field through the page table: every field a rule can
+    // name is a widget of its fault's page, by the control name the rules use.
+    void everyFieldIsAWidgetOfItsPage() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        const std::set<Page> toCome = {Page::Shleifs, Page::Rele, Page::Keys};
+        for (Field f : AllFields()) {
+            if (toCome.count(FieldPage(f))) continue;
+            QWidget* control = w.FieldControl(f);
+            QVERIFY2(control, FieldName(f));
+            QCOMPARE(control->objectName(), QString(FieldName(f)));
+            QVERIFY2(w.PageById(FieldPage(f)).Tab()->isAncestorOf(control), FieldName(f));
+        }
+    }
 
     void aCleanConfigurationPassesWithoutADialog() {
         EditorHarness h;
@@ -176,12 +193,13 @@ private slots:
         Seen seen;
         AnswerError(Answer::Default, seen);
         QVERIFY(w.Check_All(false));
-        QCOMPARE(w.Parts().SG_Parts->Cell(1, 2), QString("200")); // another page on show
+        QCOMPARE(w.PageOf<PageParts>().SG_Parts->Cell(1, 2),
+                 QString("200")); // another page on show
         h.State().working.SetPartDelay(2, 200);
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
         AnswerError(Answer::Default, seen);
         QVERIFY(w.Check_All(false));
-        QCOMPARE(w.Parts().SG_Parts->Cell(1, 2), QString("90"));
+        QCOMPARE(w.PageOf<PageParts>().SG_Parts->Cell(1, 2), QString("90"));
     }
 
     void aDefaultStaysAndTheRunGoesOnToTheNextFault() {
@@ -220,7 +238,7 @@ private slots:
         h.State().working.SetCryptoKey("key");
         h.State().working.SetSirena(1000);
         h.Window().Redraw_All();
-        QCOMPARE(h.Window().Indic().E_Indic_Sirena->text(), QString("1000"));
+        QCOMPARE(h.Window().PageOf<PageIndic>().E_Indic_Sirena->text(), QString("1000"));
         h.Window().UnLoad_All();
         QCOMPARE(h.State().working.GetSirena(), 1000);
     }

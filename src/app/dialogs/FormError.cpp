@@ -41,8 +41,7 @@ QLabel* Text(QWidget* parent, const char* name, QRect geometry, QFont font, QCol
 } // namespace
 
 TFormErrorMessage::TFormErrorMessage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ModalDialog(parent),
       faces_(MakeFaces(ErrorDialogPictures(), {QFromUtf8("Установить \"по-умолчанию\""),
                                                QFromUtf8("Продолжить"), QFromUtf8("Исправить")})) {
     SetUpMessageDialog(this, "TFormErrorMessage", QSize(615, 282), colors::LightYellow);
@@ -62,9 +61,9 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };
-    B_Continue = button("B_Continue", 2, QRect(16, 224, 250, 49), mrOk);
-    B_Default = button("B_Default", 1, QRect(16, 224, 369, 49), mrOk);
-    B_Cancel = button("B_Cancel", 3, QRect(408, 224, 194, 49), mrRetry);
+    B_Continue = button("B_Continue", kTagContinue, QRect(16, 224, 250, 49), mrOk);
+    B_Default = button("B_Default", kTagDefault, QRect(16, 224, 369, 49), mrOk);
+    B_Cancel = button("B_Cancel", kTagCorrect, QRect(408, 224, 194, 49), mrRetry);
     B_Cancel->setDefault(true);
     SetMessages({}, {}, false, true);
 }
@@ -88,7 +87,7 @@ void TFormErrorMessage::SetErrorContinue(const QString& message, const QString& 
 }
 
 void TFormErrorMessage::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    ModalDialog::showEvent(e);
     QPalette p = palette();
     p.setColor(QPalette::Window, colors::LightYellow);
     setPalette(p);
@@ -103,10 +102,6 @@ void TFormErrorMessage::showEvent(QShowEvent* e) {
 
 void TFormErrorMessage::keyPressEvent(QKeyEvent* e) {
     if (!EscapePressesCancel(e, B_Cancel)) QDialog::keyPressEvent(e); // "Исправить"
-}
-
-void TFormErrorMessage::reject() {
-    done(mrCancel); // the close box
 }
 
 } // namespace travo

@@ -1,8 +1,7 @@
 #pragma once
 // The error dialog: a message, a recommendation, and up to two of "Продолжить",
 // "Установить \"по-умолчанию\"" and "Исправить".
-#include <QDialog>
-
+#include "dialogs/ModalDialog.h"
 #include "widgets/Look.h"
 
 class QLabel;
@@ -11,9 +10,12 @@ namespace travo {
 
 class PictureButton;
 
-class TFormErrorMessage : public QDialog {
+class TFormErrorMessage : public ModalDialog {
     Q_OBJECT
 public:
+    // The buttons by Tag, which picks caption and picture.
+    enum Tag : int { kTagDefault = 1, kTagContinue = 2, kTagCorrect = 3 };
+
     explicit TFormErrorMessage(QWidget* parent);
 
     void SetMessages(const QString& message, const QString& recommendation, bool continueShown,
@@ -30,7 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
 
 private:
     FaceSource faces_;

@@ -30,8 +30,7 @@ QLabel* Centred(QWidget* parent, const char* name, QRect geometry, int pixels, Q
 } // namespace
 
 TFormOkMessage::TFormOkMessage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ModalDialog(parent, Qt::Tool),
       faces_(MakeFaces(OkDialogPictures(), {QFromUtf8("Отказаться"), QFromUtf8("Продолжить")})) {
     SetUpMessageDialog(this, "TFormOkMessage", QSize(617, 282), colors::Lime);
 
@@ -40,9 +39,9 @@ TFormOkMessage::TFormOkMessage(QWidget* parent)
     StaticTextRecomendation =
         Centred(this, "StaticTextRecomendation", QRect(8, 128, 601, 73), 24, colors::Maroon);
 
-    BitBtnContinue = MakeDialogButton(this, "BitBtnContinue", 2, faces_, 10);
+    BitBtnContinue = MakeDialogButton(this, "BitBtnContinue", kTagContinue, faces_, 10);
     BitBtnContinue->setGeometry(328, 224, 200, 49);
-    BitBtnCancel = MakeDialogButton(this, "BitBtnCancel", 1, faces_, 10);
+    BitBtnCancel = MakeDialogButton(this, "BitBtnCancel", kTagCancel, faces_, 10);
     BitBtnCancel->setGeometry(48, 224, 200, 49);
     BitBtnCancel->setDefault(true);
     connect(BitBtnContinue, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -61,12 +60,8 @@ void TFormOkMessage::keyPressEvent(QKeyEvent* e) {
     if (!EscapePressesCancel(e, BitBtnCancel)) QDialog::keyPressEvent(e); // "Отказаться"
 }
 
-void TFormOkMessage::reject() {
-    done(mrCancel); // the close box
-}
-
 void TFormOkMessage::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    ModalDialog::showEvent(e);
     BitBtnContinue->setFocus();
     PaintFormButtons(this);
 }

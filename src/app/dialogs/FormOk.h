@@ -1,7 +1,6 @@
 #pragma once
 // The confirmation and success dialog: "Продолжить", and "Отказаться" when asked.
-#include <QDialog>
-
+#include "dialogs/ModalDialog.h"
 #include "widgets/Look.h"
 
 class QLabel;
@@ -10,9 +9,11 @@ namespace travo {
 
 class PictureButton;
 
-class TFormOkMessage : public QDialog {
+class TFormOkMessage : public ModalDialog {
     Q_OBJECT
 public:
+    enum Tag : int { kTagCancel = 1, kTagContinue = 2 };
+
     explicit TFormOkMessage(QWidget* parent);
 
     void SetMessages(const QString& message, const QString& secondLine, bool withCancel);
@@ -25,7 +26,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
 
 private:
     FaceSource faces_;

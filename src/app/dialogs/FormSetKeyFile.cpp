@@ -6,6 +6,7 @@
 #include "dialogs/Dialogs.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/Editors.h"
+#include "widgets/Help.h"
 #include "widgets/Look.h"
 
 namespace travo {
@@ -15,11 +16,9 @@ constexpr int kWidth = 420;
 } // namespace
 
 TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint),
+    : ModalDialog(parent),
       faces_(MakeFaces(KeyPromptPictures(), {QFromUtf8("Применить"), QFromUtf8("Отказаться")})) {
     setObjectName("TFormDialogSetKeyConfig");
-    setWindowTitle(QString());
     auto centred = [this](const char* name, const QString& text, int top, QColor color) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
@@ -53,17 +52,18 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
     EditKEYConfig->SetMaxLength(32);
     EditKEYConfig->SetKeyFilter(&FilterSet(FilterKind::TextSpace));
     EditKEYConfig->setGeometry(8, 52, kWidth - 16, 28);
+    TrackFocus(EditKEYConfig);
 
-    BtnOK = MakeDialogButton(this, "BtnOK", 1, faces_);
-    BtnCancel = MakeDialogButton(this, "BtnCancel", 2, faces_);
+    BtnOK = MakeDialogButton(this, "BtnOK", kTagApply, faces_);
+    BtnCancel = MakeDialogButton(this, "BtnCancel", kTagCancel, faces_);
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] {
         lastFileKey_ = FieldText();
-        done(QDialog::Accepted);
+        done(mrOk);
     });
-    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    SetHelpHint(this, 1);
-    SetHelpHint(EditKEYConfig, 1);
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    SetHelpHint(this, help::KeyPrompt);
+    SetHelpHint(EditKEYConfig, help::KeyPrompt);
     SetKeyMode(false);
 }
 
@@ -81,7 +81,7 @@ std::string TFormDialogSetKeyConfig::FieldText() const {
 }
 
 void TFormDialogSetKeyConfig::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    ModalDialog::showEvent(e);
     EditKEYConfig->setFocus();
     PaintFormButtons(this);
 }
@@ -100,7 +100,7 @@ bool KeyPromptWindow::FieldEmpty() const {
 }
 
 std::optional<std::string> KeyPromptWindow::Ask() {
-    if (dialogs_.Show(dialog_) != QDialog::Accepted) return std::nullopt;
+    if (dialogs_.Show(dialog_) != mrOk) return std::nullopt;
     return dialog_.FieldText();
 }
 

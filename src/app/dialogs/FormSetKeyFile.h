@@ -1,10 +1,8 @@
 #pragma once
 // The key prompt for protected files.
-#include <QDialog>
-
-#include "widgets/Look.h"
-
 #include "crypto/CryptoAttempt.h"
+#include "dialogs/ModalDialog.h"
+#include "widgets/Look.h"
 
 class QLabel;
 
@@ -14,9 +12,11 @@ class MaskEdit;
 class PictureButton;
 struct Dialogs;
 
-class TFormDialogSetKeyConfig : public QDialog {
+class TFormDialogSetKeyConfig : public ModalDialog {
     Q_OBJECT
 public:
+    enum Tag : int { kTagApply = 1, kTagCancel = 2 };
+
     explicit TFormDialogSetKeyConfig(QWidget* parent);
 
     // The current-key layout: the wrong-key line shown, the new-key label hidden.

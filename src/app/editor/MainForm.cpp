@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "QtText.h"
 #include "crypto/CryptoAttempt.h"
@@ -29,35 +30,14 @@
 #include "text/TextLines.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/GridEditors.h"
+#include "widgets/Help.h"
 #include "widgets/HintHook.h"
-#include "widgets/Look.h"
+#include "widgets/StringGrid.h"
 
 namespace travo {
 namespace {
 
 constexpr int kPasswordRowEnd = 140;
-
-// Focus colouring and, for a page slot, the page's focus memory.
-class FocusTracker : public QObject {
-public:
-    FocusTracker(QWidget* control, std::function<void()> remember)
-        : QObject(control), remember_(std::move(remember)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* w = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::FocusIn) {
-            if (remember_) remember_();
-            SetFocusColor(w, true);
-        } else if (e->type() == QEvent::FocusOut) {
-            SetFocusColor(w, false);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> remember_;
-};
 
 // The error dialog for the attempt loop's codes 1 and 2.
 class CryptoErrors : public CryptoErrorReport {
@@ -75,7 +55,71 @@ private:
 };
 
 QString ShortDate(const QString& fileName) {
-    return QLocale().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
+    return StatusDate(QFileInfo(fileName).lastModified().date(), QLocale());
+}
+
+// The pages in the order they are created and redrawn; a new page is one entry.
+using PageFactory = std::unique_ptr<EditorPage> (*)(EditorFrame&, QWidget*);
+template <typename P> std::unique_ptr<EditorPage> Make(EditorFrame& frame, QWidget* tab) {
+    return std::make_unique<P>(frame, tab);
+}
+struct PageEntry {
+    QWidget* TForm2::*tab;
+    PageFactory make;
+};
+// A tab whose page is still to come: its rules are checked all the same.
+template <Page id> class PendingPage : public EditorPage {
+public:
+    PendingPage(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, id) {}
+    void Create() override {}
+    void Redraw() override {}
+    bool Check(bool) override { return frame_.RunChecks(id, {}); }
+    QWidget* FieldControl(Field) const override { return nullptr; }
+};
+
+const PageEntry kPages[] = {
+    {&TForm2::Tab_Common, Make<PageCommon>},
+    {&TForm2::Tab_Mode, Make<PageMode>},
+    {&TForm2::Tab_Indic, Make<PageIndic>},
+    {&TForm2::Tab_Parts, Make<PageParts>},
+    {&TForm2::Tab_Shleifs, Make<PendingPage<Page::Shleifs>>},
+    {&TForm2::Tab_Rele, Make<PendingPage<Page::Rele>>},
+    {&TForm2::Tab_Keys, Make<PendingPage<Page::Keys>>},
+};
+
+// The unload order; the Partitions page has nothing to unload.
+constexpr Page kUnloadOrder[] = {Page::Mode, Page::Indic, Page::Shleifs,
+                                 Page::Rele, Page::Keys,  Page::Common};
+
+// Runs then once the window is exposed (the window manager has placed it), or after
+// a second at the latest, so that start-up never waits for a window kept hidden.
+class PlacedWatcher : public QObject {
+public:
+    PlacedWatcher(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { Fire(); });
+        if (window->isExposed()) QTimer::singleShot(0, this, [this] { Fire(); });
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] { Fire(); });
+        return false;
+    }
+
+private:
+    void Fire() {
+        if (!then_) return;
+        auto then = std::move(then_);
+        then_ = nullptr;
+        deleteLater();
+        then();
+    }
+    std::function<void()> then_;
+};
+
+void WhenPlaced(QWindow* window, std::function<void()> then) {
+    new PlacedWatcher(window, std::move(then));
 }
 
 } // namespace
@@ -87,6 +131,7 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
       state_(state), arguments_(std::move(arguments)), folder_(std::move(folder)) {
     setObjectName("TForm2");
     setFixedSize(792, 556);
+    setWindowTitle(CaptionPrefix()); // and no program name while a dialog stands over it at start
     CreateFrame();
     FormCreate();
     // Created once, after the window, so that they stand over it.
@@ -163,12 +208,12 @@ void TForm2::CreateFrame() {
     statusFont.setPointSize(statusFont.pointSize() + 1);
     StaticTextStatus->setFont(statusFont);
 
-    B_Open = Button("B_Open", 1, QRect(10, 486, 100, 67));
-    B_Print = Button("B_Print", 2, QRect(115, 486, 100, 67));
-    B_SaveToDevice = Button("B_SaveToDevice", 3, QRect(220, 486, 130, 67));
-    B_Save = Button("B_Save", 4, QRect(355, 486, 100, 67));
-    B_Default = Button("B_Default", 6, QRect(565, 486, 120, 67));
-    B_Config = Button("B_Config", 7, QRect(690, 486, 100, 67));
+    B_Open = Button("B_Open", kTagOpen, QRect(10, 486, 100, 67));
+    B_Print = Button("B_Print", kTagPrint, QRect(115, 486, 100, 67));
+    B_SaveToDevice = Button("B_SaveToDevice", kTagToDevice, QRect(220, 486, 130, 67));
+    B_Save = Button("B_Save", kTagSave, QRect(355, 486, 100, 67));
+    B_Default = Button("B_Default", kTagDefault, QRect(565, 486, 120, 67));
+    B_Config = Button("B_Config", kTagConfig, QRect(690, 486, 100, 67));
 
     ListFileConfig = new QTreeWidget(this);
     ListFileConfig->setObjectName("ListFileConfig");
@@ -178,8 +223,8 @@ void TForm2::CreateFrame() {
         {QString(), QFromUtf8("Псевдоним"), QFromUtf8("Идентификатор"), QFromUtf8("Файл")});
     ListFileConfig->setRootIsDecorated(false);
     ListFileConfig->hide();
-    B_CancelOpenList = Button("B_CancelOpenList", 8, QRect(16, 486, 137, 67));
-    B_OpenLIst = Button("B_OpenLIst", 9, QRect(167, 486, 170, 67));
+    B_CancelOpenList = Button("B_CancelOpenList", kTagCancelList, QRect(16, 486, 137, 67));
+    B_OpenLIst = Button("B_OpenLIst", kTagOpenList, QRect(167, 486, 170, 67));
     LabelPozList = new QLabel(QFromUtf8("0 из 0"), this);
     LabelPozList->setObjectName("LabelPozList");
     LabelPozList->setGeometry(328, 517, 177, 33);
@@ -188,7 +233,7 @@ void TForm2::CreateFrame() {
     pozFont.setBold(true);
     pozFont.setPixelSize(27);
     LabelPozList->setFont(pozFont);
-    B_OpenDirectly = Button("B_OpenDirectly", 10, QRect(512, 486, 275, 67));
+    B_OpenDirectly = Button("B_OpenDirectly", kTagOpenDirectly, QRect(512, 486, 275, 67));
     for (QWidget* w : std::initializer_list<QWidget*>{B_CancelOpenList, B_OpenLIst, LabelPozList,
                                                       B_OpenDirectly}) {
         w->hide();
@@ -208,7 +253,7 @@ void TForm2::CreateFrame() {
 
 void TForm2::FormCreate() {
     if (state_.store) LoadSettings(*state_.store, state_.settings);
-    grids_ = std::make_unique<GridEditors>(this, state_.working);
+    grids_ = std::make_unique<GridEditors>(this);
     hintHook_ = new HintHook(this, PagesParam);
     hintHook_->SetHintsShown(!state_.settings.HideHint);
 
@@ -220,53 +265,50 @@ void TForm2::FormCreate() {
     }
     ListFileConfig->header()->setSectionsMovable(false);
 
-    SetHelpHint(B_Open, 10);
-    SetHelpHint(B_Print, 11);
-    SetHelpHint(B_SaveToDevice, 12);
-    SetHelpHint(B_Save, 13);
-    SetHelpHint(B_Default, 14);
-    SetHelpHint(B_Config, 15);
-    SetHelpHint(ListFileConfig, 16);
-    SetHelpHint(Tab_Shleifs, 500);
-    SetHelpHint(Tab_Rele, 600);
-    SetHelpHint(Tab_Keys, 700);
+    SetHelpHint(B_Open, help::OpenButton);
+    SetHelpHint(B_Print, help::PrintButton);
+    SetHelpHint(B_SaveToDevice, help::ToDeviceButton);
+    SetHelpHint(B_Save, help::SaveButton);
+    SetHelpHint(B_Default, help::DefaultButton);
+    SetHelpHint(B_Config, help::ConfigButton);
+    SetHelpHint(ListFileConfig, help::FileList);
+    SetHelpHint(Tab_Shleifs, help::ShleifsPage);
+    SetHelpHint(Tab_Rele, help::RelePage);
+    SetHelpHint(Tab_Keys, help::KeysPage);
 
-    common_ = std::make_unique<PageCommon>(*this, Tab_Common);
-    mode_ = std::make_unique<PageMode>(*this, Tab_Mode);
-    indic_ = std::make_unique<PageIndic>(*this, Tab_Indic);
-    parts_ = std::make_unique<PageParts>(*this, Tab_Parts);
-    common_->Create_Common();
-    mode_->Create_Mode();
-    indic_->Create_Indic();
-    parts_->Create_Parts();
-
+    CreatePages();
     PagesParam->setTabVisible(PagesParam->indexOf(Tab_Mode), false);
-    mode_->MoveOnto(Tab_Common, kPasswordRowEnd);
+    PageOf<PageMode>().MoveOnto(Tab_Common, kPasswordRowEnd);
 }
 
-void TForm2::Track(QWidget* control, FocusSlot slot) {
-    std::function<void()> remember;
-    if (slot != FocusSlot::None && slot != FocusSlot::Mode) {
-        remember = [this, control, slot] { focusSlots_[slot] = control; };
+void TForm2::CreatePages() {
+    for (const PageEntry& entry : kPages) pages_.push_back(entry.make(*this, this->*entry.tab));
+    for (const auto& page : pages_) page->Create();
+}
+
+EditorPage& TForm2::PageById(Page id) const {
+    for (const auto& page : pages_) {
+        if (page->Id() == id) return *page;
     }
-    new FocusTracker(control, std::move(remember));
+    std::abort(); // every page has its entry in the table
 }
 
-void TForm2::PageShown(QWidget* page) {
-    static const std::map<QString, FocusSlot> pageSlots = {{"Tab_Common", FocusSlot::Common},
-                                                           {"Tab_Indic", FocusSlot::Indic},
-                                                           {"Tab_Shleifs", FocusSlot::Shleifs},
-                                                           {"Tab_Rele", FocusSlot::Rele},
-                                                           {"Tab_Keys", FocusSlot::Keys}};
-    if (!page) return;
-    const auto it = pageSlots.find(page->objectName());
-    if (it == pageSlots.end()) return;
-    QPointer<QWidget>& slot = focusSlots_[it->second];
-    if (!slot) return;
-    if (slot->isEnabled() && slot->isVisibleTo(page))
-        slot->setFocus(Qt::OtherFocusReason);
-    else
-        slot = nullptr;
+void TForm2::Track(QWidget* control, const EditorPage& page) {
+    const Page id = page.Id();
+    TrackFocus(control, [this, control, id] { focusSlots_[id] = control; });
+}
+
+void TForm2::PageShown(QWidget* tab) {
+    for (const auto& page : pages_) {
+        if (page->Tab() != tab) continue;
+        QPointer<QWidget>& slot = focusSlots_[page->Id()];
+        if (!slot) return;
+        if (slot->isEnabled() && slot->isVisibleTo(tab))
+            slot->setFocus(Qt::OtherFocusReason);
+        else
+            slot = nullptr;
+        return;
+    }
 }
 
 bool TForm2::IsActivePage(const QWidget* page) const {
@@ -288,11 +330,12 @@ void TForm2::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (shownOnce_) return;
     shownOnce_ = true;
-    // After the window is on screen, so that a key prompt stands over it.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    // Once the window is on screen where the window manager put it, so that a dialog
+    // at start (the key prompt, the armed notice) stands centred over it.
+    WhenPlaced(windowHandle(), [this] { FormShow(); });
 }
 
-QString TForm2::CaptionPrefix() const {
+QString TForm2::CaptionPrefix() {
     return QFromUtf8("Конфигуратор ТРАВО \"Варнот 18кГц 4\" v.4.0.4.6   =>   ");
 }
 
@@ -318,7 +361,7 @@ void TForm2::ShowOpenError() {
 
 void TForm2::FormShow() {
     state_.working.Reset();
-    FormatStaticTextStatus({}, 0, {}, {});
+    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
     QString file;
     if (!arguments_.isEmpty() && arguments_[0].compare("-debug", Qt::CaseInsensitive) == 0) {
         PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
@@ -349,12 +392,13 @@ void TForm2::FormShow() {
     }
     if (loaded) {
         fileName_ = file;
-        FormatStaticTextStatus(path, 1, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
+        FormatStaticTextStatus(path, StatusKind::Saved, QFromCp1251(state_.working.GetVersion()),
+                               ShortDate(path));
     } else {
         fileName_.clear();
         SetMemo({});
         LoadFormFromFile(state_.working, {});
-        FormatStaticTextStatus({}, 0, {}, {});
+        FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
     }
     setWindowTitle(CaptionPrefix() + fileName_);
     PagesParam->show();
@@ -363,20 +407,9 @@ void TForm2::FormShow() {
     emit startupDone();
 }
 
-void TForm2::FormatStaticTextStatus(const QString& fileName, int kind, const QString& ident,
+void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
                                     const QString& date) {
-    QString text;
-    switch (kind) {
-    case 0: text = QFromUtf8("Конфигурация \"по-умолчанию\""); break;
-    case 1:
-        text = QFromUtf8("Конфигурация сохраненная (") + ident + QFromUtf8(") от ") + date +
-               QFromUtf8(" года ");
-        break;
-    default:
-        text = QFromUtf8("Конфигурация прибора (") + ident + QFromUtf8(") от ") + date +
-               QFromUtf8(" года ");
-        break;
-    }
+    QString text = StatusText(kind, ident, date);
     QPalette p = StaticTextStatus->palette();
     const bool armed =
         !fileName.isEmpty() && QFileInfo::exists(QFileInfo(fileName).dir().filePath("lock.txt"));
@@ -389,7 +422,7 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, int kind, const QSt
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);
         p.setColor(QPalette::WindowText, colors::Red);
-        text += QFromUtf8("(только чтение)");
+        text += ReadOnlySuffix();
     } else {
         p.setColor(QPalette::WindowText, colors::Green);
         B_SaveToDevice->setEnabled(true);
@@ -406,28 +439,38 @@ void TForm2::LoadFormFromFile(T_Command_DEVICE& device, const std::string& key) 
 }
 
 void TForm2::Redraw_All() {
-    common_->Redraw_Common();
-    mode_->Redraw_Mode();
-    indic_->Redraw_Indic();
-    parts_->Redraw_Parts();
+    for (const auto& page : pages_) page->Redraw();
 }
 
 void TForm2::UnLoad_All() {
-    mode_->UnLoad_Mode();
-    indic_->UnLoad_Indic();
-    common_->UnLoad_Common();
+    for (Page id : kUnloadOrder) PageById(id).UnLoad();
 }
 
 bool TForm2::Check_All(bool flag) {
-    if (!mode_->Check_Mode(flag)) return false;
-    if (!indic_->Check_Indic(flag)) return false;
-    if (!parts_->Check_Parts(flag)) return false;
-    // The Zones, Relays and Keys rules hold already, though their pages are still empty.
-    for (auto [page, tab] : {std::pair{Page::Shleifs, Tab_Shleifs}, std::pair{Page::Rele, Tab_Rele},
-                             std::pair{Page::Keys, Tab_Keys}}) {
-        if (!CheckPage(page, *this, tab, {})) return false;
+    for (Page id : ValidationOrder()) {
+        if (!PageById(id).Check(flag)) return false;
     }
-    return common_->Check_Common(flag);
+    return true;
+}
+
+bool TForm2::RunChecks(Page page, const std::function<void()>& redraw) {
+    const ValidationContext context{dialogs_, state_.working,
+                                    [this](const FocusTarget& t) { GotoField(t); }};
+    return CheckPage(page, context, redraw);
+}
+
+QWidget* TForm2::FieldControl(Field field) const {
+    for (const auto& page : pages_) {
+        if (QWidget* control = page->FieldControl(field)) return control;
+    }
+    return nullptr;
+}
+
+void TForm2::GotoField(const FocusTarget& target) {
+    QWidget* control = FieldControl(target.field);
+    GotoItem(PageById(FieldPage(target.field)).Tab(), control);
+    if (auto* grid = qobject_cast<StringGrid*>(control); grid && target.row > 0)
+        grid->SetCurrent(target.column, target.row);
 }
 
 void TForm2::B_DefaultClick() {
@@ -439,7 +482,7 @@ void TForm2::B_DefaultClick() {
     state_.working.Reset();
     dialogs_.keyPrompt->EditKEYConfig->clear();
     Redraw_All();
-    FormatStaticTextStatus({}, 0, {}, {});
+    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
     fileName_.clear();
     setWindowTitle(CaptionPrefix());
     PagesParam->show();

@@ -5,11 +5,14 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dialogs/Dialogs.h"
+#include "editor/StatusLine.h"
 #include "files/Settings.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
+#include "pages/EditorPage.h"
 #include "widgets/Look.h"
 
 class QLabel;
@@ -22,10 +25,6 @@ namespace travo {
 
 class GridEditors;
 class HintHook;
-class PageCommon;
-class PageIndic;
-class PageMode;
-class PageParts;
 class PictureButton;
 
 // What lives as long as the program: settings, the two configurations.
@@ -34,6 +33,19 @@ struct AppState {
     std::unique_ptr<SettingsStore> store;
     T_Command_DEVICE working;
     T_Command_DEVICE spare;
+};
+
+// The main window's buttons by Tag: the Tag picks the caption and the picture.
+enum MainButtonTag : int {
+    kTagOpen = 1,
+    kTagPrint = 2,
+    kTagToDevice = 3,
+    kTagSave = 4,
+    kTagDefault = 6,
+    kTagConfig = 7,
+    kTagCancelList = 8,
+    kTagOpenList = 9,
+    kTagOpenDirectly = 10,
 };
 
 class TForm2 : public QWidget, public EditorFrame {
@@ -47,14 +59,15 @@ public:
     T_Command_DEVICE& Working() override { return state_.working; }
     GridEditors& Grids() override { return *grids_; }
     const Dialogs& GetDialogs() const override { return dialogs_; }
-    void Track(QWidget* control, FocusSlot slot) override;
+    void Track(QWidget* control, const EditorPage& page) override;
     void GotoItem(QWidget* page, QWidget* control) override;
     bool IsActivePage(const QWidget* page) const override;
+    bool RunChecks(Page page, const std::function<void()>& redraw) override;
 
     // Frame operations.
     void FormShow();
     void ButtonVisible(bool show);
-    void FormatStaticTextStatus(const QString& fileName, int kind, const QString& ident,
+    void FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
                                 const QString& date);
     void LoadFormFromFile(T_Command_DEVICE& device, const std::string& key);
     void Redraw_All();
@@ -65,16 +78,18 @@ public:
     // Reads a plain file's lines into the text page; false when it cannot be read.
     bool LoadLinesToMemo(const QString& fileName);
 
-    Dialogs& MutableDialogs() { return dialogs_; }
-    HintHook& Hints() { return *hintHook_; }
-    const std::string& MemoBytes() const { return memo_; }
-    const QString& FileName() const { return fileName_; }
-    QString CaptionPrefix() const;
+    // A page by its class, for whoever needs its controls.
+    template <typename P> P& PageOf() const {
+        for (const auto& page : pages_) {
+            if (auto* p = dynamic_cast<P*>(page.get())) return *p;
+        }
+        std::abort(); // every page class has its entry in the table
+    }
+    EditorPage& PageById(Page id) const;
+    // The widget a fault's field names; null for a field of no page.
+    QWidget* FieldControl(Field field) const;
 
-    PageCommon& Common() { return *common_; }
-    PageMode& Mode() { return *mode_; }
-    PageIndic& Indic() { return *indic_; }
-    PageParts& Parts() { return *parts_; }
+    HintHook& Hints() { return *hintHook_; }
 
     QTabWidget* PagesParam;
     QWidget* Tab_Common;
@@ -111,10 +126,13 @@ protected:
 private:
     void FormCreate();
     void CreateFrame();
+    void CreatePages();
     PictureButton* Button(const char* name, int tag, QRect geometry);
     void PageShown(QWidget* page);
+    void GotoField(const FocusTarget& target);
     void SetMemo(std::string bytes);
     void ShowOpenError();
+    static QString CaptionPrefix();
 
     AppState& state_;
     QStringList arguments_;
@@ -122,12 +140,9 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<GridEditors> grids_;
     HintHook* hintHook_ = nullptr;
-    std::unique_ptr<PageCommon> common_;
-    std::unique_ptr<PageMode> mode_;
-    std::unique_ptr<PageIndic> indic_;
-    std::unique_ptr<PageParts> parts_;
+    std::vector<std::unique_ptr<EditorPage>> pages_;
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons
-    std::map<FocusSlot, QPointer<QWidget>> focusSlots_;
+    std::map<Page, QPointer<QWidget>> focusSlots_;
     std::string memo_;
     QString fileName_;
     bool shownOnce_ = false;

@@ -5,14 +5,18 @@
 
 #include "rules/Validation.h"
 
-class QWidget;
-
 namespace travo {
 
-class EditorFrame;
+struct Dialogs;
+
+struct ValidationContext {
+    const Dialogs& dialogs;
+    T_Command_DEVICE& device;
+    // Brings the field's page forward, focuses the field and, for a grid, its cell.
+    std::function<void(const FocusTarget&)> gotoField;
+};
 
 // True when the page may pass; redraw runs after a default was set.
-bool CheckPage(Page page, EditorFrame& frame, QWidget* pageWidget,
-               const std::function<void()>& redraw);
+bool CheckPage(Page page, const ValidationContext& context, const std::function<void()>& redraw);
 
 } // namespace travo

@@ -1,16 +1,16 @@
 #include "pages/PageCommon.h"
 
 #include "QtText.h"
-#include "editor/ValidationRun.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
 #include "widgets/Editors.h"
+#include "widgets/Help.h"
 #include "widgets/Look.h"
 #include "widgets/Widgets.h"
 
 namespace travo {
 
-PageCommon::PageCommon(EditorFrame& frame, QWidget* tab) : frame_(frame), tab_(tab) {}
+PageCommon::PageCommon(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Common) {}
 
 MaskEdit* PageCommon::Row(const char* name, const char* labelName, const QString& caption, int top,
                           int width, int maxLength, int hint) {
@@ -23,20 +23,22 @@ MaskEdit* PageCommon::Row(const char* name, const char* labelName, const QString
     label->setGeometry(16, top, 280, 24);
     SetHelpHint(label, hint);
     SetHelpHint(edit, hint);
-    frame_.Track(edit, FocusSlot::Common);
+    frame_.Track(edit, *this);
     return edit;
 }
 
 void PageCommon::Create_Common() {
-    SetHelpHint(tab_, 100);
+    SetHelpHint(tab_, help::CommonPage);
     const auto& textSpace = FilterSet(FilterKind::TextSpace);
     const auto& digits = FilterSet(FilterKind::Digits);
     E_Common_KEY = Row("E_Common_KEY", "L_Common_KEY", QFromUtf8("Ключ шифрования конфигурации :"),
-                       40, 330, 32, 101);
-    E_Common_KEYOld = Row("E_Common_KEYOld", "L_Common_KEYOld",
-                          QFromUtf8("\"Старый\" ключ (для смены ключа):"), 72, 330, 32, 102);
-    E_Common_Password = Row("E_Common_Password", "L_Common_Password",
-                            QFromUtf8("Пароль администратора                  :"), 104, 80, 5, 103);
+                       40, 330, 32, help::CryptoKey);
+    E_Common_KEYOld =
+        Row("E_Common_KEYOld", "L_Common_KEYOld", QFromUtf8("\"Старый\" ключ (для смены ключа):"),
+            72, 330, 32, help::CryptoKeyOld);
+    E_Common_Password =
+        Row("E_Common_Password", "L_Common_Password",
+            QFromUtf8("Пароль администратора                  :"), 104, 80, 5, help::Password);
     for (MaskEdit* key : {E_Common_KEY, E_Common_KEYOld}) {
         key->SetKeyFilter(&textSpace);
         key->SetChangeFilter(&textSpace);
@@ -60,7 +62,15 @@ void PageCommon::UnLoad_Common() {
 }
 
 bool PageCommon::Check_Common(bool) {
-    return CheckPage(Page::Common, frame_, tab_, [this] { Redraw_Common(); });
+    return frame_.RunChecks(Page::Common, [this] { Redraw_Common(); });
+}
+
+QWidget* PageCommon::FieldControl(Field field) const {
+    switch (field) {
+    case Field::E_Common_KEY: return E_Common_KEY;
+    case Field::E_Common_Password: return E_Common_Password;
+    default: return nullptr;
+    }
 }
 
 } // namespace travo

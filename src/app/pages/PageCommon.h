@@ -2,13 +2,15 @@
 // The "Общие" page: the file key, the old key and the administrator password.
 #include <QWidget>
 
+#include "pages/EditorPage.h"
+
 namespace travo {
 
 class EditorFrame;
 class MaskEdit;
 class FocusLabel;
 
-class PageCommon {
+class PageCommon : public EditorPage {
 public:
     PageCommon(EditorFrame& frame, QWidget* tab);
 
@@ -17,7 +19,12 @@ public:
     void UnLoad_Common();
     bool Check_Common(bool flag);
 
-    QWidget* Tab() const { return tab_; }
+    void Create() override { Create_Common(); }
+    void Redraw() override { Redraw_Common(); }
+    void UnLoad() override { UnLoad_Common(); }
+    bool Check(bool flag) override { return Check_Common(flag); }
+    QWidget* FieldControl(Field field) const override;
+
     MaskEdit* E_Common_KEY = nullptr;
     MaskEdit* E_Common_KEYOld = nullptr;
     MaskEdit* E_Common_Password = nullptr;
@@ -25,8 +32,6 @@ public:
 private:
     MaskEdit* Row(const char* name, const char* labelName, const QString& caption, int top,
                   int width, int maxLength, int hint);
-    EditorFrame& frame_;
-    QWidget* tab_;
 };
 
 } // namespace travo

@@ -7,11 +7,11 @@
 #include <QSlider>
 
 #include "QtText.h"
-#include "editor/ValidationRun.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
 #include "widgets/Editors.h"
 #include "widgets/GridEditors.h"
+#include "widgets/Help.h"
 #include "widgets/Look.h"
 #include "widgets/StringGrid.h"
 #include "widgets/Widgets.h"
@@ -35,7 +35,7 @@ QString Number(const QString& text) {
 
 } // namespace
 
-PageIndic::PageIndic(EditorFrame& frame, QWidget* tab) : frame_(frame), tab_(tab) {}
+PageIndic::PageIndic(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Indic) {}
 
 MaskEdit* PageIndic::TimeRow(const char* name, const QString& caption, int top, int hint,
                              UpDown*& spinner, int min, int max) {
@@ -55,19 +55,19 @@ MaskEdit* PageIndic::TimeRow(const char* name, const QString& caption, int top, 
     (new FocusLabel(":", GB_Indic_SignalAndInd, edit))->setGeometry(kColonX, top, 10, 24);
     (new FocusLabel(QFromUtf8(" секунд"), GB_Indic_SignalAndInd, edit))
         ->setGeometry(kFieldX + 70, top, 80, 24);
-    frame_.Track(edit, FocusSlot::Indic);
+    frame_.Track(edit, *this);
     return edit;
 }
 
 void PageIndic::Create_Indic() {
-    SetHelpHint(tab_, 300);
+    SetHelpHint(tab_, help::IndicPage);
     GB_Indic_SignalAndInd = new QGroupBox(QFromUtf8("Индикация и сигнализация "), tab_);
     GB_Indic_SignalAndInd->setObjectName("GB_Indic_SignalAndInd");
     GB_Indic_SignalAndInd->setGeometry(8, 8, 761, 200);
 
     E_Indic_ExtIndic =
         TimeRow("E_Indic_ExtIndic", QFromUtf8("Время работы выносного индикатора  (1..999 )"), 28,
-                321, UD_Indic_ExtIndic, 1, 999);
+                help::ExtIndic, UD_Indic_ExtIndic, 1, 999);
 
     CB_Indic_Zone = new QComboBox(GB_Indic_SignalAndInd);
     CB_Indic_Zone->setObjectName("CB_Indic_Zone");
@@ -75,16 +75,16 @@ void PageIndic::Create_Indic() {
     CB_Indic_Zone->addItem(QFromUtf8("нет раздела"));
     for (int p = 1; p <= 4; ++p) CB_Indic_Zone->addItem(QFromUtf8("раздел ") + QString::number(p));
     CB_Indic_Zone->setGeometry(kFieldX, 60, 160, 24);
-    SetHelpHint(CB_Indic_Zone, 322);
+    SetHelpHint(CB_Indic_Zone, help::IndicZone);
     auto* zoneLabel = new FocusLabel(QFromUtf8("Привязка выносного индикатора к разделам"),
                                      GB_Indic_SignalAndInd, CB_Indic_Zone);
     zoneLabel->setGeometry(kLabelX, 60, 310, 24);
-    SetHelpHint(zoneLabel, 322);
+    SetHelpHint(zoneLabel, help::IndicZone);
     (new FocusLabel(":", GB_Indic_SignalAndInd, CB_Indic_Zone))->setGeometry(kColonX, 60, 10, 24);
     // The indicator's partition is taken as soon as the installer picks one.
     QObject::connect(CB_Indic_Zone, &QComboBox::activated, CB_Indic_Zone,
                      [this](int index) { frame_.Working().SetIndicZone(index); });
-    frame_.Track(CB_Indic_Zone, FocusSlot::Indic);
+    frame_.Track(CB_Indic_Zone, *this);
 
     TB_Indic_IntZummer = new QSlider(Qt::Horizontal, GB_Indic_SignalAndInd);
     TB_Indic_IntZummer->setObjectName("TB_Indic_IntZummer");
@@ -92,11 +92,11 @@ void PageIndic::Create_Indic() {
     TB_Indic_IntZummer->setPageStep(1);
     TB_Indic_IntZummer->setTickPosition(QSlider::TicksBelow);
     TB_Indic_IntZummer->setGeometry(kFieldX, 90, 160, 28);
-    SetHelpHint(TB_Indic_IntZummer, 333);
+    SetHelpHint(TB_Indic_IntZummer, help::IntZummer);
     auto* zummerLabel = new FocusLabel(QFromUtf8("Уровень громкости встроенного зуммера (0..4)"),
                                        GB_Indic_SignalAndInd, TB_Indic_IntZummer);
     zummerLabel->setGeometry(kLabelX, 92, 310, 24);
-    SetHelpHint(zummerLabel, 333);
+    SetHelpHint(zummerLabel, help::IntZummer);
     (new FocusLabel(":", GB_Indic_SignalAndInd, TB_Indic_IntZummer))
         ->setGeometry(kColonX, 92, 10, 24);
     L_Indic_IntZummer_3 = new FocusLabel(" (1)", GB_Indic_SignalAndInd, TB_Indic_IntZummer);
@@ -105,11 +105,11 @@ void PageIndic::Create_Indic() {
     QObject::connect(TB_Indic_IntZummer, &QSlider::valueChanged, TB_Indic_IntZummer, [this] {
         L_Indic_IntZummer_3->setText(QString(" (%1)").arg(TB_Indic_IntZummer->value()));
     });
-    frame_.Track(TB_Indic_IntZummer, FocusSlot::Indic);
+    frame_.Track(TB_Indic_IntZummer, *this);
 
     E_Indic_Sirena =
         TimeRow("E_Indic_Sirena", QFromUtf8("Время работы сирены (1..999,  0 - выключена)"), 124,
-                336, UD_Indic_Sirena, 0, 999);
+                help::Sirena, UD_Indic_Sirena, 0, 999);
 
     SG_Indic_Sirena_Parts = new StringGrid(GB_Indic_SignalAndInd);
     SG_Indic_Sirena_Parts->setObjectName("SG_Indic_Sirena_Parts");
@@ -119,11 +119,11 @@ void PageIndic::Create_Indic() {
     SG_Indic_Sirena_Parts->SetColWidth(0, 396);
     SG_Indic_Sirena_Parts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SG_Indic_Sirena_Parts->setGeometry(kFieldX, 158, 400, 22);
-    SetHelpHint(SG_Indic_Sirena_Parts, 335);
+    SetHelpHint(SG_Indic_Sirena_Parts, help::SirenaParts);
     auto* sirenLabel = new FocusLabel(QFromUtf8("Привязка сирены к разделам          :"),
                                       GB_Indic_SignalAndInd, SG_Indic_Sirena_Parts);
     sirenLabel->setGeometry(kLabelX, 158, 330, 24);
-    SetHelpHint(sirenLabel, 335);
+    SetHelpHint(sirenLabel, help::SirenaParts);
     SG_Indic_Sirena_Parts->SetDrawCell(
         [this](QPainter& p, int col, int row, const QRect& r, CellState state) {
             const bool selected = state.selected && state.focused;
@@ -142,7 +142,7 @@ void PageIndic::Create_Indic() {
                          if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
                              SG_Indic_Sirena_Parts_Edit();
                      });
-    frame_.Track(SG_Indic_Sirena_Parts, FocusSlot::Indic);
+    frame_.Track(SG_Indic_Sirena_Parts, *this);
 
     SirenaPartsList = new CheckListBox(tab_);
     SirenaPartsList->setObjectName("PARTS_CLB");
@@ -154,7 +154,7 @@ void PageIndic::Create_Indic() {
     SirenaPartsList->setPalette(pal);
     SirenaPartsList->setFont(SG_Indic_Sirena_Parts->font());
     SirenaPartsList->SetEndKeys(true);
-    SetHelpHint(SirenaPartsList, 335);
+    SetHelpHint(SirenaPartsList, help::SirenaParts);
     SirenaPartsList->hide();
     QObject::connect(SirenaPartsList, &CheckListBox::endKey, SirenaPartsList, [this] {
         SG_Indic_Sirena_Parts->setFocus();
@@ -212,7 +212,15 @@ void PageIndic::UnLoad_Indic() {
 }
 
 bool PageIndic::Check_Indic(bool) {
-    return CheckPage(Page::Indic, frame_, tab_, [this] { Redraw_Indic(); });
+    return frame_.RunChecks(Page::Indic, [this] { Redraw_Indic(); });
+}
+
+QWidget* PageIndic::FieldControl(Field field) const {
+    switch (field) {
+    case Field::E_Indic_ExtIndic: return E_Indic_ExtIndic;
+    case Field::E_Indic_Sirena: return E_Indic_Sirena;
+    default: return nullptr;
+    }
 }
 
 } // namespace travo

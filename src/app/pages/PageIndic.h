@@ -2,6 +2,8 @@
 // The "Индикация" page: the external indicator, the buzzer and the siren.
 #include <QWidget>
 
+#include "pages/EditorPage.h"
+
 class QComboBox;
 class QGroupBox;
 class QSlider;
@@ -15,7 +17,7 @@ class FocusLabel;
 class StringGrid;
 class UpDown;
 
-class PageIndic {
+class PageIndic : public EditorPage {
 public:
     PageIndic(EditorFrame& frame, QWidget* tab);
 
@@ -24,7 +26,12 @@ public:
     void UnLoad_Indic();
     bool Check_Indic(bool flag);
 
-    QWidget* Tab() const { return tab_; }
+    void Create() override { Create_Indic(); }
+    void Redraw() override { Redraw_Indic(); }
+    void UnLoad() override { UnLoad_Indic(); }
+    bool Check(bool flag) override { return Check_Indic(flag); }
+    QWidget* FieldControl(Field field) const override;
+
     QGroupBox* GB_Indic_SignalAndInd = nullptr;
     MaskEdit* E_Indic_ExtIndic = nullptr;
     UpDown* UD_Indic_ExtIndic = nullptr;
@@ -42,8 +49,6 @@ private:
     MaskEdit* TimeRow(const char* name, const QString& caption, int top, int hint, UpDown*& spinner,
                       int min, int max);
     void PARTS_CLB_Exit();
-    EditorFrame& frame_;
-    QWidget* tab_;
 };
 
 } // namespace travo

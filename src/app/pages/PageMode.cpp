@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
+#include "widgets/Help.h"
 #include "widgets/Look.h"
 #include "widgets/Widgets.h"
 
@@ -33,7 +34,7 @@ private:
     std::vector<QWidget*> labels_;
 };
 
-QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, int top, int hint) {
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, int top, int hint) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setGeometry(12, top, 730, 22);
@@ -43,38 +44,40 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, int 
 
 } // namespace
 
-PageMode::PageMode(EditorFrame& frame, QWidget* tab) : frame_(frame), tab_(tab) {}
+PageMode::PageMode(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Mode) {}
 
 void PageMode::Create_Mode() {
-    SetHelpHint(tab_, 200);
+    SetHelpHint(tab_, help::ModePage);
     GB_Mode_GuardDevice =
         new QGroupBox(QFromUtf8("Режимы функционирования охранного прибора"), tab_);
     GB_Mode_GuardDevice->setObjectName("GB_Mode_GuardDevice");
     GB_Mode_GuardDevice->setGeometry(8, 8, 761, 104);
-    SetHelpHint(GB_Mode_GuardDevice, 220);
+    SetHelpHint(GB_Mode_GuardDevice, help::GuardDeviceGroup);
     CB_Mode_UnlockMode =
-        Check(GB_Mode_GuardDevice, "CB_Mode_UnlockMode",
-              QFromUtf8("При снятии сначала выполняется сброс пожарных шлейфов и сирены"), 22, 221);
-    CB_Mode_EnterEnable = Check(
-        GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
-        QFromUtf8("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"), 48, 222);
-    CB_Mode_LockNoIP = Check(GB_Mode_GuardDevice, "CB_Mode_LockNoIP", {}, 74, 224);
+        CheckBox(GB_Mode_GuardDevice, "CB_Mode_UnlockMode",
+                 QFromUtf8("При снятии сначала выполняется сброс пожарных шлейфов и сирены"), 22,
+                 help::UnlockMode);
+    CB_Mode_EnterEnable =
+        CheckBox(GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
+                 QFromUtf8("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"), 48,
+                 help::EnterEnable);
+    CB_Mode_LockNoIP = CheckBox(GB_Mode_GuardDevice, "CB_Mode_LockNoIP", {}, 74, help::LockNoIP);
     CB_Mode_LockNoIP->setText(
         QFromUtf8("Запрещена постановка на охрану при отсутствии связи с УТ"));
 
     GB_Mode_Common = new QGroupBox(QFromUtf8("Общие режимы"), tab_);
     GB_Mode_Common->setObjectName("GB_Mode_Common");
     GB_Mode_Common->setGeometry(8, 116, 761, 112);
-    SetHelpHint(GB_Mode_Common, 230);
-    CB_Mode_LogEnable = Check(GB_Mode_Common, "CB_Mode_LogEnable",
-                              QFromUtf8("разрешено ведение LOG-файла"), 22, 231);
+    SetHelpHint(GB_Mode_Common, help::CommonModesGroup);
+    CB_Mode_LogEnable = CheckBox(GB_Mode_Common, "CB_Mode_LogEnable",
+                                 QFromUtf8("разрешено ведение LOG-файла"), 22, help::LogEnable);
 
     TB_Mode_Accel = new QSlider(Qt::Horizontal, GB_Mode_Common);
     TB_Mode_Accel->setObjectName("TB_Mode_Accel");
     TB_Mode_Accel->setRange(0, 5);
     TB_Mode_Accel->setPageStep(1);
     TB_Mode_Accel->setTickPosition(QSlider::TicksBelow);
-    SetHelpHint(TB_Mode_Accel, 232);
+    SetHelpHint(TB_Mode_Accel, help::Accel);
     L_Mode_Accel = new FocusLabel(QFromUtf8("Датчик удара/наклона"), GB_Mode_Common, TB_Mode_Accel);
     L_Mode_Accel->setObjectName("L_Mode_Accel");
     L_Mode_Accel2 = new FocusLabel(" (3)", GB_Mode_Common, TB_Mode_Accel);
@@ -87,7 +90,7 @@ void PageMode::Create_Mode() {
     CB_Mode_PowerOffMode->addItems(
         {QFromUtf8("нормально разомкнутый"), QFromUtf8("нормально замкнутый")});
     CB_Mode_PowerOffMode->setGeometry(300, 80, 220, 24);
-    SetHelpHint(CB_Mode_PowerOffMode, 234);
+    SetHelpHint(CB_Mode_PowerOffMode, help::PowerOffMode);
     L_Mode_PowerOffMode1 = new FocusLabel(QFromUtf8("Тип подключения входа \"резерв\"        :"),
                                           GB_Mode_Common, CB_Mode_PowerOffMode);
     L_Mode_PowerOffMode1->setObjectName("L_Mode_PowerOffMode1");
@@ -101,7 +104,7 @@ void PageMode::Create_Mode() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{CB_Mode_UnlockMode, CB_Mode_EnterEnable, CB_Mode_LockNoIP,
                                          CB_Mode_LogEnable, TB_Mode_Accel, CB_Mode_PowerOffMode}) {
-        frame_.Track(w, FocusSlot::Mode);
+        frame_.Track(w, *this); // the Modes page is never shown: nothing restores this
     }
 }
 

@@ -3,6 +3,8 @@
 // "Общие" page, where the window moves them.
 #include <QWidget>
 
+#include "pages/EditorPage.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -13,7 +15,7 @@ namespace travo {
 class EditorFrame;
 class FocusLabel;
 
-class PageMode {
+class PageMode : public EditorPage {
 public:
     PageMode(EditorFrame& frame, QWidget* tab);
 
@@ -21,6 +23,13 @@ public:
     void Redraw_Mode();
     void UnLoad_Mode();
     bool Check_Mode(bool) const { return true; } // the modes have no rules
+
+    void Create() override { Create_Mode(); }
+    void Redraw() override { Redraw_Mode(); }
+    void UnLoad() override { UnLoad_Mode(); }
+    bool Check(bool flag) override { return Check_Mode(flag); }
+    QWidget* FieldControl(Field) const override { return nullptr; }
+
     // Onto the Common page, directly below the password row that ends at top.
     void MoveOnto(QWidget* commonTab, int top);
 
@@ -39,8 +48,6 @@ public:
 
 private:
     void TB_Mode_AccelChange();
-    EditorFrame& frame_;
-    QWidget* tab_;
 };
 
 } // namespace travo

@@ -3,27 +3,26 @@
 #include <QPainter>
 
 #include "QtText.h"
-#include "editor/ValidationRun.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
 #include "widgets/Editors.h"
 #include "widgets/GridEditors.h"
+#include "widgets/Help.h"
 #include "widgets/Look.h"
 #include "widgets/StringGrid.h"
 
 namespace travo {
 
-PageParts::PageParts(EditorFrame& frame, QWidget* tab) : frame_(frame), tab_(tab) {}
+PageParts::PageParts(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Parts) {}
 
 void PageParts::Create_Parts() {
-    SetHelpHint(tab_, 400);
+    SetHelpHint(tab_, help::PartsPage);
     SG_Parts = new StringGrid(tab_);
     SG_Parts->setObjectName("SG_Parts");
     SG_Parts->SetSize(2, 5);
     SG_Parts->SetColWidth(0, 37);
     SG_Parts->SetColWidth(1, 698);
     SG_Parts->SetRowHeight(22);
-    SG_Parts->SetTag(0);
     SG_Parts->setGeometry(8, 8, SG_Parts->WidthForAllCols(), SG_Parts->HeightForAllRows());
     SG_Parts->SetCell(0, 0, QFromUtf8("№"));
     SG_Parts->SetCell(1, 0, QFromUtf8("Задержка на выход (секунды)"));
@@ -41,7 +40,7 @@ void PageParts::Create_Parts() {
     DelayEditor = grids.SG_Create_DigitEdit(SG_Parts, 1);
     DelayEditor->setObjectName("PARTS_SG_ME_Delay");
     DelayEditor->SetMaxLength(3);
-    SetHelpHint(DelayEditor, 410);
+    SetHelpHint(DelayEditor, help::PartDelay);
     grids.SetExitHandler(DelayEditor, [this] {
         // PARTS_SG_ME_Delay_Exit: an empty box counts as 0; the check catches the range.
         const QString text =
@@ -62,9 +61,13 @@ void PageParts::Parts_SaveDelay(int row, int seconds) {
 }
 
 bool PageParts::Check_Parts(bool) {
-    return CheckPage(Page::Parts, frame_, tab_, [this] {
+    return frame_.RunChecks(Page::Parts, [this] {
         if (frame_.IsActivePage(tab_)) Redraw_Parts();
     });
+}
+
+QWidget* PageParts::FieldControl(Field field) const {
+    return field == Field::SG_Parts ? SG_Parts : nullptr;
 }
 
 } // namespace travo

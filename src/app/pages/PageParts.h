@@ -2,13 +2,15 @@
 // The "Разделы" page: the exit delay of each partition, edited in a grid.
 #include <QWidget>
 
+#include "pages/EditorPage.h"
+
 namespace travo {
 
 class EditorFrame;
 class MaskEdit;
 class StringGrid;
 
-class PageParts {
+class PageParts : public EditorPage {
 public:
     PageParts(EditorFrame& frame, QWidget* tab);
 
@@ -17,13 +19,13 @@ public:
     bool Check_Parts(bool flag);
     void Parts_SaveDelay(int row, int seconds);
 
-    QWidget* Tab() const { return tab_; }
+    void Create() override { Create_Parts(); }
+    void Redraw() override { Redraw_Parts(); }
+    bool Check(bool flag) override { return Check_Parts(flag); }
+    QWidget* FieldControl(Field field) const override;
+
     StringGrid* SG_Parts = nullptr;
     MaskEdit* DelayEditor = nullptr;
-
-private:
-    EditorFrame& frame_;
-    QWidget* tab_;
 };
 
 } // namespace travo

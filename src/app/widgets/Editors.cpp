@@ -162,7 +162,9 @@ void GridCombo::showPopup() {
 void GridCombo::hidePopup() {
     QComboBox::hidePopup();
     if (description_) description_->hide();
-    emit closedUp();
+    // Qt closes the list before it takes over the item chosen with the mouse or
+    // Enter; whoever acts on the close-up must see the choice.
+    QMetaObject::invokeMethod(this, &GridCombo::closedUp, Qt::QueuedConnection);
 }
 
 void GridCombo::ShowDescription(int index) {

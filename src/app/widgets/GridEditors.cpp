@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include "QtText.h"
-#include "model/Device.h"
 #include "widgets/Look.h"
 
 namespace travo {
@@ -25,8 +24,7 @@ bool IsInside(const QWidget* container, const QObject* target) {
 
 } // namespace
 
-GridEditors::GridEditors(QWidget* owner, T_Command_DEVICE& device)
-    : QObject(owner), owner_(owner), device_(device) {
+GridEditors::GridEditors(QWidget* owner) : QObject(owner), owner_(owner) {
     description_ = new QLabel(nullptr, Qt::ToolTip);
     description_->setObjectName("ItemDescriptionHint");
     description_->setWordWrap(true);
@@ -50,6 +48,9 @@ void GridEditors::Attach(StringGrid* grid) {
             if (GridOf(w) == grid && w->isVisible()) w->hide();
         }
     });
+    // An editor stays over the cell it opened on: once the rows move under it, the
+    // edit ends, and the value goes to the row the editor was showing.
+    connect(grid, &StringGrid::scrolled, this, [this, grid] { CloseOpenEditor(grid); });
 }
 
 void GridEditors::Register(QWidget* editor, StringGrid* grid, EditorKind kind) {
@@ -188,20 +189,14 @@ void GridEditors::Place(StringGrid* grid, QWidget* editor) {
                         cell.height() + 1);
 }
 
+void GridEditors::SetBeforeOpen(StringGrid* grid, BeforeOpen tune) {
+    beforeOpen_[grid] = std::move(tune);
+}
+
 QString GridEditors::Tune(StringGrid* grid, QWidget* editor) {
-    if (grid->Tag() != 1) return {};
-    const int user = grid->Row();
-    if (grid->Col() == 1) {
-        if (auto* edit = qobject_cast<MaskEdit*>(editor))
-            edit->SetMaxLength(device_.GetKeyType(user) != 0 ? 9 : 10);
-        return {};
-    }
-    if (grid->Col() == 3) {
-        std::string code = device_.GetKeyCode(user);
-        while (!code.empty() && code.back() == '0') code.pop_back();
-        return QFromCp1251(code);
-    }
-    return {};
+    const auto it = beforeOpen_.find(grid);
+    if (it == beforeOpen_.end() || !it->second) return {};
+    return it->second(editor, grid->Col(), grid->Row());
 }
 
 void GridEditors::SG_Open_Edit(StringGrid* grid) {
@@ -263,8 +258,8 @@ void GridEditors::EndEdit(QWidget* editor) {
     editor->hide();
 }
 
-void GridEditors::CloseOpenEditor() {
-    if (open_ && open_->isVisible()) EndEdit(open_);
+void GridEditors::CloseOpenEditor(StringGrid* grid) {
+    if (open_ && open_->isVisible() && GridOf(open_) == grid) EndEdit(open_);
 }
 
 void GridEditors::Exited(QWidget* editor) {
@@ -290,6 +285,9 @@ void GridEditors::ReleaseMouse(QWidget* widget) {
 
 bool GridEditors::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress || !captured_) return false;
+    // A press reaches the top-level window first and only then the widget under
+    // the pointer; the widget tells inside from outside.
+    if (!watched->isWidgetType()) return false;
     if (!captured_->isVisible()) {
         ReleaseMouse(captured_);
         return false;

@@ -15,8 +15,6 @@ class QLabel;
 
 namespace travo {
 
-class T_Command_DEVICE;
-
 enum class EditorKind { Digit, Text, Hex, Phone, Combo, CheckList };
 
 // The editors of one column when the kind depends on the row.
@@ -30,8 +28,8 @@ public:
 class GridEditors : public QObject {
     Q_OBJECT
 public:
-    // owner: the window that owns every editor; device: for the users grid's tuning.
-    GridEditors(QWidget* owner, T_Command_DEVICE& device);
+    // owner: the window that owns every editor.
+    explicit GridEditors(QWidget* owner);
 
     MaskEdit* SG_Create_DigitEdit(StringGrid* grid, int col);
     MaskEdit* SG_Create_TextEdit(StringGrid* grid, int col);
@@ -48,15 +46,19 @@ public:
     // editor is hidden afterwards.
     void SetExitHandler(QWidget* editor, std::function<void()> handler);
 
+    // A grid's tuning before one of its editors opens over the current cell: it may
+    // set the editor up and give a starting text (empty: the cell's text).
+    using BeforeOpen = std::function<QString(QWidget* editor, int col, int row)>;
+    void SetBeforeOpen(StringGrid* grid, BeforeOpen tune);
+
     void SG_Open_Edit(StringGrid* grid);
     // True once the editor was opened over its grid.
     static bool OpenedForGrid(const QWidget* editor);
     static StringGrid* GridOf(const QWidget* editor);
     static EditorKind KindOf(const QWidget* editor);
-    QWidget* OpenEditor() const { return open_; }
 
-    // Closes whatever editor is open the way Esc does.
-    void CloseOpenEditor();
+    // Closes the editor open over a grid the way Esc does: the value is taken over.
+    void CloseOpenEditor(StringGrid* grid);
 
     // Mouse presses outside the widget run close (used by the siren chooser too).
     void CaptureMouse(QWidget* widget, std::function<void()> close);
@@ -82,8 +84,8 @@ private:
     void Exited(QWidget* editor);
 
     QWidget* owner_;
-    T_Command_DEVICE& device_;
     QLabel* description_;
+    std::map<StringGrid*, BeforeOpen> beforeOpen_;
     std::vector<StringGrid*> attached_;
     std::map<QWidget*, std::function<void()>> exitHandlers_;
     QPointer<QWidget> open_;

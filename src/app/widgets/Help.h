@@ -11,6 +11,61 @@ struct R_HELP_Type {
     std::string_view text; // UTF-8; lines break with CR
 };
 
+// The contexts the program's controls look up (the table holds more).
+namespace help {
+enum Context : std::int32_t {
+    KeyPrompt = 1,
+    OpenButton = 10,
+    PrintButton = 11,
+    ToDeviceButton = 12,
+    SaveButton = 13,
+    DefaultButton = 14,
+    ConfigButton = 15,
+    FileList = 16,
+    CommonPage = 100,
+    CryptoKey = 101,
+    CryptoKeyOld = 102,
+    Password = 103,
+    ModePage = 200,
+    GuardDeviceGroup = 220,
+    UnlockMode = 221,
+    EnterEnable = 222,
+    LockNoIP = 224,
+    CommonModesGroup = 230,
+    LogEnable = 231,
+    Accel = 232,
+    PowerOffMode = 234,
+    IndicPage = 300,
+    ExtIndic = 321,
+    IndicZone = 322,
+    IntZummer = 333,
+    SirenaParts = 335,
+    Sirena = 336,
+    PartsPage = 400,
+    PartDelay = 410,
+    ShleifsPage = 500,
+    ShleifsGrid = 510,
+    ShleifType = 511,
+    ShleifDelay = 512,
+    ShleifName = 513,
+    ShleifPart = 514,
+    AlarmRepeat = 520,
+    RelePage = 600,
+    ReleGrid = 610,
+    ReleType = 611,
+    ReleTime = 612,
+    ReleParts = 613,
+    ActiveKTS = 621,
+    ActiveTamper = 622,
+    KeysPage = 700,
+    KeysGrid = 710,
+    KeyName = 711,
+    KeyMode = 712,
+    KeyCode = 713,
+    KeyParts = 714,
+};
+} // namespace help
+
 std::span<const R_HELP_Type> HelpTable();
 
 // The text of the first record with this context, or nothing.

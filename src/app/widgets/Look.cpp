@@ -43,21 +43,53 @@ int HelpContext(const QWidget* control) {
 
 void SetFocusColor(QWidget* control, bool focused) {
     if (!control) return;
-    auto paint = [&](std::initializer_list<QPalette::ColorRole> roles, QColor normal, bool fill) {
+    auto paint = [&](std::initializer_list<QPalette::ColorRole> roles, QColor normal) {
         QPalette p = control->palette();
         for (auto role : roles) p.setColor(role, focused ? colors::Focused : normal);
         control->setPalette(p);
-        if (fill) control->setAutoFillBackground(true);
     };
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        paint({QPalette::Base}, edit->isReadOnly() ? colors::ButtonFace() : colors::Window(),
-              false);
+        paint({QPalette::Base}, edit->isReadOnly() ? colors::ButtonFace() : colors::Window());
     } else if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control)) {
-        paint({QPalette::Base, QPalette::Button}, colors::Window(), false);
+        paint({QPalette::Base, QPalette::Button}, colors::Window());
     } else if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
                qobject_cast<QRadioButton*>(control) || qobject_cast<QSlider*>(control)) {
-        paint({QPalette::Window}, colors::ButtonFace(), true);
+        // These paint no background of their own: a check box would fill with its
+        // button role, not the window's. Unfocused they show the face they stand on,
+        // so a control that once had the focus leaves no band behind.
+        paint({control->backgroundRole()}, colors::ButtonFace());
+        control->setAutoFillBackground(focused);
     }
+}
+
+namespace {
+
+class FocusTracker : public QObject {
+public:
+    FocusTracker(QWidget* control, std::function<void()> onEnter)
+        : QObject(control), onEnter_(std::move(onEnter)) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::FocusIn) {
+            if (onEnter_) onEnter_();
+            SetFocusColor(w, true);
+        } else if (e->type() == QEvent::FocusOut) {
+            SetFocusColor(w, false);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
+} // namespace
+
+void TrackFocus(QWidget* control, std::function<void()> onEnter) {
+    SetFocusColor(control, control->hasFocus()); // its class colour from the start
+    new FocusTracker(control, std::move(onEnter));
 }
 
 PictureButton::PictureButton(QWidget* parent, int tag, bool pictureAbove)
@@ -98,6 +130,18 @@ void PictureButton::SetGlyph(const QPixmap& glyph) {
     glyph_ = glyph;
     setIcon(QIcon(glyph));
     setIconSize(glyph.size() / glyph.devicePixelRatio());
+}
+
+void PictureButton::changeEvent(QEvent* e) {
+    QPushButton::changeEvent(e);
+    // The face was painted in the state's colours: a button enabled again must not
+    // keep the grey caption of its disabled time.
+    if (e->type() == QEvent::EnabledChange) {
+        if (hasFocus())
+            PaintButtonFocused(this);
+        else
+            PaintButtonNormal(this);
+    }
 }
 
 void PictureButton::focusInEvent(QFocusEvent* e) {
@@ -155,7 +199,8 @@ void PaintButtonGlyph(PictureButton* button, const std::vector<QPixmap>& picture
     }
     if (!caption.isEmpty()) {
         p.setFont(button->font());
-        p.setPen(button->palette().color(QPalette::ButtonText));
+        // The enabled colour always: a disabled button's icon is greyed by Qt itself.
+        p.setPen(button->palette().color(QPalette::Active, QPalette::ButtonText));
         const int boxWidth = button->PictureAbove() ? W : W - w;
         const int flags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
         QRect box = p.boundingRect(QRect(0, 0, boxWidth, 0), flags, caption);

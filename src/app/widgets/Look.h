@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ int HelpContext(const QWidget* control);
 // of other classes are left alone.
 void SetFocusColor(QWidget* control, bool focused);
 
+// Gives a control the shared focus handlers: SetFocusColor as the focus comes and
+// goes; onEnter runs first when it comes (a page's focus memory).
+void TrackFocus(QWidget* control, std::function<void()> onEnter = {});
+
 // A form's button pictures and caption table (indexed from 1 by a button's Tag).
 // Buttons share it, so a face repainted while the form is being torn down still
 // finds its pictures.
@@ -62,6 +67,7 @@ public:
     void SetGlyph(const QPixmap& glyph);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -23,8 +23,6 @@ public:
     void SetSize(int cols, int rows, int fixedCols = 1, int fixedRows = 1);
     int ColCount() const { return static_cast<int>(widths_.size()); }
     int RowCount() const { return rows_; }
-    int FixedCols() const { return fixedCols_; }
-    int FixedRows() const { return fixedRows_; }
     void SetColWidth(int col, int width);
     int ColWidth(int col) const { return widths_[static_cast<size_t>(col)]; }
     void SetRowHeight(int height);
@@ -40,9 +38,6 @@ public:
     int Row() const { return row_; }
     // Makes a cell current (scrolling to it); the select-cell event runs first.
     void SetCurrent(int col, int row);
-
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
 
     // The cell's rectangle in the grid's own coordinates; empty when scrolled away.
     QRect CellRect(int col, int row) const;
@@ -64,6 +59,8 @@ signals:
     void keyPressed(QKeyEvent* event); // every key the grid does not navigate by
     void doubleClicked();
     void clicked();
+    // The rows shown moved: by the wheel, the scroll bar or the keys.
+    void scrolled();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -87,7 +84,6 @@ private:
     std::vector<std::vector<QString>> text_;
     std::vector<std::vector<QObject*>> objects_;
     int col_ = 1, row_ = 1;
-    int tag_ = 0;
     DrawCellFn drawCell_;
 };
 
