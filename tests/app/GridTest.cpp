@@ -146,7 +146,8 @@ private slots:
         g.editor->selectAll();
         Type(g.editor, QFromUtf8("1a-.ё2345"));
         QCOMPARE(g.editor->text(), QString("123"));
-        g.editor->setText("4x5"); // as pasted
+        g.editor->selectAll();
+        Paste(g.editor, "4x5");
         QCOMPARE(g.editor->text(), QString("45"));
         QCOMPARE(g.editor->cursorPosition(), 2);
         g.editor->clear();

@@ -1,5 +1,9 @@
 #include "GuiTest.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
@@ -64,6 +68,54 @@ void Wheel(QWidget* target, QPoint pos, int notches) {
     QWheelEvent e(at, top->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(top->windowHandle(), &e);
+}
+
+QWidget* OpenCell(StringGrid* grid, int col, int row) {
+    grid->SetCurrent(col, row); // scrolls it into view
+    Click(grid->viewport(), grid->CellRect(col, row).center() - grid->viewport()->pos());
+    Key(grid, Qt::Key_Return, "\r");
+    return QApplication::focusWidget();
+}
+
+void ChooseItem(QComboBox* combo, int index) {
+    QAbstractItemView* view = combo->view();
+    if (!view->isVisible()) return;
+    const QRect item = view->visualRect(combo->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QApplication::processEvents(); // the queued close-up
+    // The offscreen platform activates a popup when it shows and gives the
+    // activation back to nobody when it hides, where a window manager gives it back
+    // to the window.
+    QTRY_VERIFY(!view->isVisible());
+    QApplication::setActiveWindow(combo->window());
+}
+
+QImage CellImage(StringGrid* grid, int col, int row) {
+    const QRect cell = grid->CellRect(col, row);
+    return grid->grab(cell).toImage();
+}
+
+int RedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+        }
+    return n;
+}
+
+int DarkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 80) ++n;
+    return n;
+}
+
+void Paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->paste();
 }
 
 void Key(QWidget* target, Qt::Key key, const QString& text) {

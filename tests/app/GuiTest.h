@@ -12,6 +12,10 @@
 #include "QtSettingsStore.h"
 #include "TempDir.h"
 #include "editor/MainForm.h"
+#include "widgets/StringGrid.h"
+
+class QComboBox;
+class QLineEdit;
 
 namespace travo::test {
 
@@ -30,6 +34,20 @@ void Click(QWidget* target, QPoint pos);
 void DoubleClick(QWidget* target, QPoint pos);
 // Turns the wheel by notches (positive: away from the user, which scrolls up).
 void Wheel(QWidget* target, QPoint pos, int notches);
+
+// Clicks a cell of a grid on show, then presses Enter on it: the cell's editor
+// opens, and gets the focus, as when the installer does it.
+QWidget* OpenCell(StringGrid* grid, int col, int row);
+// In a drop-down list that is open, clicks the item at index.
+void ChooseItem(QComboBox* combo, int index);
+// The pixels of a grid's cell as they are on screen.
+QImage CellImage(StringGrid* grid, int col, int row);
+// Pixels of a colour class in an image: red ink, dark ink.
+int RedPixels(const QImage& image);
+int DarkPixels(const QImage& image);
+
+// Pastes text into an edit box from the clipboard, as its context menu does.
+void Paste(QLineEdit* edit, const QString& text);
 
 // Types text into the focused widget key by key; Cyrillic included.
 void Type(QWidget* target, const QString& text);

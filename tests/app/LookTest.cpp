@@ -381,14 +381,21 @@ private slots:
         }
     }
 
-    void changeFiltersCleanWhatArrivesOtherwise() {
+    // What the installer pastes is cleaned; what the program sets (a value read from
+    // a file) stays whole, so that saving never changes it behind his back.
+    void changeFiltersCleanWhatIsPastedOnly() {
         MaskEdit edit(nullptr);
         edit.SetChangeFilter(&FilterSet(FilterKind::TextSpace));
-        edit.setText(QFromUtf8("Ключ ё-1.Z"));
+        edit.SetMaxLength(8);
+        Paste(&edit, QFromUtf8("Ключ ё-1.Z"));
         QCOMPARE(edit.text(), QFromUtf8("Ключ 1Z"));
         QCOMPARE(edit.cursorPosition(), 7);
+        Paste(&edit, "abc"); // at most eight characters
+        QCOMPARE(edit.text(), QFromUtf8("Ключ 1Za"));
+        edit.setText(QFromUtf8("key-1.ё, a long one"));
+        QCOMPARE(edit.text(), QFromUtf8("key-1.ё, a long one"));
         edit.SetChangeFilter(&FilterSet(FilterKind::Phone));
-        QCOMPARE(edit.text(), QString("1"));
+        QCOMPARE(edit.text(), QFromUtf8("key-1.ё, a long one"));
     }
 };
 

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(p.CB_Indic_Zone->itemText(0), QFromUtf8("нет раздела"));
 
         p.E_Indic_ExtIndic->clear();
-        p.E_Indic_Sirena->setText("7x7"); // pasted: the change filter keeps the digits
+        p.E_Indic_Sirena->selectAll();
+        Paste(p.E_Indic_Sirena, "7x7"); // the change filter keeps the digits
         QCOMPARE(p.E_Indic_Sirena->text(), QString("77"));
         for (int v = 0; v <= 4; ++v) {
             p.TB_Indic_IntZummer->setValue(v);

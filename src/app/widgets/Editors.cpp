@@ -40,15 +40,17 @@ QString FilterText(const QString& text, const CharSet& set) {
 }
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { FilterEditText(); });
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() > maxLength_) setText(t.left(maxLength_));
+    // Only what the installer brings in is cleaned and cut (pasting, dropping): a
+    // value the program puts in from a file stays whole, or a key with a sign the
+    // keyboard filter lacks would be saved changed without a word.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        FilterEditText();
+        if (text().size() > maxLength_) setText(text().left(maxLength_));
     });
 }
 
 void MaskEdit::SetChangeFilter(const CharSet* set) {
     changeFilter_ = set;
-    FilterEditText();
 }
 
 void MaskEdit::FilterEditText() {

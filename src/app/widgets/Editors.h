@@ -18,7 +18,8 @@ public:
     explicit MaskEdit(QWidget* parent);
     // Typed characters outside the set are dropped before the box sees them.
     void SetKeyFilter(const CharSet* set) { keyFilter_ = set; }
-    // Text that reaches the box another way (pasting) is cleaned of them.
+    // Text the installer brings in another way (pasting) is cleaned of them; text
+    // the program sets is left as it is.
     void SetChangeFilter(const CharSet* set);
     void SetUpperCase(bool on) { upper_ = on; }
     // Enter and Esc end the edit (grid editors) instead of reaching the box.
