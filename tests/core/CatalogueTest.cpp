@@ -40,6 +40,10 @@ struct LimitCase {
     int kind, value, which, expected;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << " value " << c.value << " which " << c.which;
+}
+
 class ParamLimit : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(ParamLimit, Answers) {

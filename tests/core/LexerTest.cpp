@@ -36,6 +36,10 @@ struct LexCase {
     std::string expected;
 };
 
+void PrintTo(const LexCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Lexer : public testing::TestWithParam<LexCase> {};
 
 TEST_P(Lexer, Cuts) {

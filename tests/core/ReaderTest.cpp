@@ -25,6 +25,10 @@ struct ReadCase {
     std::string expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Reader : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reader, Reads) {

@@ -176,6 +176,10 @@ struct RuleCase {
     std::function<bool(const T_Command_DEVICE&)> defaultRepairs;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Rule : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(Rule, FailsWithItsTexts) {
