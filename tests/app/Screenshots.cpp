@@ -1,6 +1,7 @@
 // Renders every page and dialog of the editor to PNG files, to look at them:
 // screenshots DIR [FILE]
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
+#include "pages/PageKeys.h"
 #include "widgets/HintHook.h"
 
 using namespace travo;
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
             window.grab().save(
                 QDir(out).filePath(window.PagesParam->widget(i)->objectName() + ".png"));
         }
+        // The Keys page once more, its codes shown.
+        window.PagesParam->setCurrentWidget(window.Tab_Keys);
+        window.PageOf<PageKeys>().CB_HideKeyCodes->click();
+        window.grab().save(QDir(out).filePath("Tab_Keys_codes.png"));
+        window.PageOf<PageKeys>().CB_HideKeyCodes->click();
         const Dialogs& d = window.GetDialogs();
         d.error->SetErrorContinue(
             QFromUtf8("Недопустимая величина времени работы сирены"),

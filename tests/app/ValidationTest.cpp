@@ -2,7 +2,6 @@
 // Partitions and Common pages with each of the dialog's outcomes.
 #include <QLabel>
 #include <QTabWidget>
-#include <set>
 
 #include "GuiTest.h"
 #include "QtText.h"
@@ -10,6 +9,8 @@
 #include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
 #include "pages/PageParts.h"
+#include "pages/PageRele.h"
+#include "pages/PageShleifs.h"
 #include "widgets/Editors.h"
 #include "widgets/Look.h"
 #include "widgets/StringGrid.h"
@@ -52,7 +53,7 @@ struct Rule {
     const char* buttons;
     const char* page;
     const char* control;
-    int row; // grid rules
+    int row, column; // grid rules
     std::function<bool(TForm2&)> repaired;
 };
 
@@ -66,26 +67,66 @@ class ValidationTest : public QObject {
             {"indicator time", [](auto& d) { d.SetExtIndic(0); },
              "Недопустимая величина времени работы выносного индикатора",
              "Время работы выносного индикатора должно находится в диапазоне 1..999сек.",
-             "default fix", "Tab_Indic", "E_Indic_ExtIndic", 0,
+             "default fix", "Tab_Indic", "E_Indic_ExtIndic", 0, 0,
              [](TForm2& w) { return w.PageOf<PageIndic>().E_Indic_ExtIndic->text() == "90"; }},
             {"siren time", [](auto& d) { d.SetSirena(1000); },
              "Недопустимая величина времени работы сирены",
              "Время работы сирены должно находится в диапазоне 0..999сек.", "default fix",
-             "Tab_Indic", "E_Indic_Sirena", 0,
+             "Tab_Indic", "E_Indic_Sirena", 0, 0,
              [](TForm2& w) { return w.PageOf<PageIndic>().E_Indic_Sirena->text() == "90"; }},
             {"exit delay", [](auto& d) { d.SetPartDelay(3, 181); },
              "Недопустимая величина времени выхода для раздела.",
              "Задержка времени выхода может быть задана в диапазоне 0..180 секунд", "default fix",
-             "Tab_Parts", "SG_Parts", 3,
+             "Tab_Parts", "SG_Parts", 3, 1,
              [](TForm2& w) { return w.Working().GetPartDelay(3) == 90; }},
             {"short password", [](auto& d) { d.SetPassword("1234"); },
              "Пароль администратора должен иметь длину 5 символов",
              "Введите 5 символов пароля администратора", "fix", "Tab_Common", "E_Common_Password",
-             0, nullptr},
+             0, 0, nullptr},
             {"no key", [](auto& d) { d.SetCryptoKey(""); },
              "Не задан ключ шифрования файла конфигурации",
              "Для защиты информации в приборе следует задать ключ шифрования", "fix", "Tab_Common",
-             "E_Common_KEY", 0, nullptr},
+             "E_Common_KEY", 0, 0, nullptr},
+            {"zone delay",
+             [](auto& d) {
+                 d.SetShleifType(2, 1);
+                 d.SetShleifDelay(2, 181);
+             },
+             "Недопустимая величина времени задержки сработки по шлейфу.",
+             "Задержка сработки по шлейфу может быть задана в диапазоне 1..180 секунд",
+             "default fix", "Tab_Shleifs", "SG_Shleifs", 2, 2,
+             [](TForm2& w) { return w.Working().GetShleifDelay(2) == 90; }},
+            {"two control zones",
+             [](auto& d) {
+                 d.SetShleifType(1, 15);
+                 d.SetShleifPart(1, 2);
+                 d.SetShleifType(3, 15);
+                 d.SetShleifPart(3, 2);
+             },
+             "Для раздела задано больше одного управляющего шлейфа.",
+             "Измените тип шлейфа или номер закрепленного раздела", "fix", "Tab_Shleifs",
+             "SG_Shleifs", 1, 1, nullptr},
+            {"a control zone and keys", // the default users control partition 1
+             [](auto& d) { d.SetShleifType(4, 15); },
+             "Для управления разделом задан ключ и управляющий шлейф.",
+             "Одновременное управление разделом при помощи шлейфа и ключа недопустимо", "fix",
+             "Tab_Shleifs", "SG_Shleifs", 4, 1, nullptr},
+            {"relay time",
+             [](auto& d) {
+                 d.SetReleType(3, 5);
+                 d.SetReleDelay(3, 1000);
+             },
+             "Недопустимая величина времени работы реле.",
+             "Время работы может быть задано в диапазоне 1..999 секунд", "default fix", "Tab_Rele",
+             "SG_Reles", 3, 2, [](TForm2& w) { return w.Working().GetReleDelay(3) == 90; }},
+            {"duplicate codes",
+             [](auto& d) {
+                 d.SetKeyCode(5, "12");
+                 d.SetKeyCode(9, "12");
+             },
+             "Для двух или более пользователей заданы одинаковые коды управления",
+             "Следует удалить дублирующиеся коды управления", "fix", "Tab_Keys", "SG_Keys", 5, 3,
+             nullptr},
         };
     }
 
@@ -96,7 +137,7 @@ class ValidationTest : public QObject {
         h.State().working.SetCryptoKey("key");
         rule.breakIt(h.State().working);
         h.Window().Redraw_All();
-        h.Window().PagesParam->setCurrentWidget(h.Window().Tab_Keys);
+        h.Window().PagesParam->setCurrentWidget(h.Window().Tab_Indic);
         return true;
     }
 
@@ -110,9 +151,7 @@ private slots:
         EditorHarness h;
         QVERIFY(h.Start());
         TForm2& w = h.Window();
-        const std::set<Page> toCome = {Page::Shleifs, Page::Rele, Page::Keys};
         for (Field f : AllFields()) {
-            if (toCome.count(FieldPage(f))) continue;
             QWidget* control = w.FieldControl(f);
             QVERIFY2(control, FieldName(f));
             QCOMPARE(control->objectName(), QString(FieldName(f)));
@@ -148,7 +187,7 @@ private slots:
                 if (rule.row > 0) {
                     auto* grid = Find<StringGrid>(&w, rule.control);
                     QCOMPARE(grid->Row(), rule.row);
-                    QCOMPARE(grid->Col(), 1);
+                    QCOMPARE(grid->Col(), rule.column);
                 }
             }
         }
@@ -164,7 +203,7 @@ private slots:
             AnswerError(Answer::Close, seen);
             w.UnLoad_All();
             QVERIFY2(!w.Check_All(false), rule.name);
-            QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Keys);
+            QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Indic);
             QCOMPARE(w.focusWidget(), before);
         }
     }
@@ -200,6 +239,37 @@ private slots:
         AnswerError(Answer::Default, seen);
         QVERIFY(w.Check_All(false));
         QCOMPARE(w.PageOf<PageParts>().SG_Parts->Cell(1, 2), QString("90"));
+    }
+
+    // The Zones grid, too, is redrawn after a default only while it is on show; the
+    // Relays grid always is.
+    void theZonesGridIsRedrawnOnlyWhenOnShow() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        T_Command_DEVICE& d = h.State().working;
+        d.SetCryptoKey("key");
+        d.SetShleifType(1, 1);
+        d.SetShleifDelay(1, 181);
+        d.SetReleType(2, 4);
+        d.SetReleDelay(2, 1000);
+        w.Redraw_All();
+        StringGrid* zones = w.PageOf<PageShleifs>().SG_Shleifs;
+        StringGrid* relays = w.PageOf<PageRele>().SG_Reles;
+        Seen zone, relay;
+        AnswerError(Answer::Default, zone);
+        connect(
+            w.GetDialogs().error, &QDialog::finished, this,
+            [&] { AnswerError(Answer::Default, relay); }, Qt::SingleShotConnection);
+        QVERIFY(w.Check_All(false));
+        QCOMPARE(d.GetShleifDelay(1), 90);
+        QCOMPARE(zones->Cell(2, 1), QString("181")); // another page on show
+        QCOMPARE(relays->Cell(2, 2), QString("90"));
+        d.SetShleifDelay(1, 181);
+        w.PagesParam->setCurrentWidget(w.Tab_Shleifs);
+        AnswerError(Answer::Default, zone);
+        QVERIFY(w.Check_All(false));
+        QCOMPARE(zones->Cell(2, 1), QString("90"));
     }
 
     void aDefaultStaysAndTheRunGoesOnToTheNextFault() {

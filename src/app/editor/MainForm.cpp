@@ -25,8 +25,11 @@
 #include "files/FileBytes.h"
 #include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
+#include "pages/PageKeys.h"
 #include "pages/PageMode.h"
 #include "pages/PageParts.h"
+#include "pages/PageRele.h"
+#include "pages/PageShleifs.h"
 #include "text/TextLines.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/GridEditors.h"
@@ -67,24 +70,11 @@ struct PageEntry {
     QWidget* TForm2::*tab;
     PageFactory make;
 };
-// A tab whose page is still to come: its rules are checked all the same.
-template <Page id> class PendingPage : public EditorPage {
-public:
-    PendingPage(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, id) {}
-    void Create() override {}
-    void Redraw() override {}
-    bool Check(bool) override { return frame_.RunChecks(id, {}); }
-    QWidget* FieldControl(Field) const override { return nullptr; }
-};
-
 const PageEntry kPages[] = {
-    {&TForm2::Tab_Common, Make<PageCommon>},
-    {&TForm2::Tab_Mode, Make<PageMode>},
-    {&TForm2::Tab_Indic, Make<PageIndic>},
-    {&TForm2::Tab_Parts, Make<PageParts>},
-    {&TForm2::Tab_Shleifs, Make<PendingPage<Page::Shleifs>>},
-    {&TForm2::Tab_Rele, Make<PendingPage<Page::Rele>>},
-    {&TForm2::Tab_Keys, Make<PendingPage<Page::Keys>>},
+    {&TForm2::Tab_Common, Make<PageCommon>},   {&TForm2::Tab_Mode, Make<PageMode>},
+    {&TForm2::Tab_Indic, Make<PageIndic>},     {&TForm2::Tab_Parts, Make<PageParts>},
+    {&TForm2::Tab_Shleifs, Make<PageShleifs>}, {&TForm2::Tab_Rele, Make<PageRele>},
+    {&TForm2::Tab_Keys, Make<PageKeys>},
 };
 
 // The unload order; the Partitions page has nothing to unload.
@@ -247,6 +237,7 @@ void TForm2::CreateFrame() {
     T_HideToolTip->setInterval(1800);
 
     connect(B_Default, &QPushButton::clicked, this, [this] { B_DefaultClick(); });
+    connect(T_HideToolTip, &QTimer::timeout, this, [this] { T_HideToolTipTimer(); });
     connect(PagesParam, &QTabWidget::currentChanged, this,
             [this](int index) { PageShown(PagesParam->widget(index)); });
 }
@@ -254,6 +245,7 @@ void TForm2::CreateFrame() {
 void TForm2::FormCreate() {
     if (state_.store) LoadSettings(*state_.store, state_.settings);
     grids_ = std::make_unique<GridEditors>(this);
+    grids_->SetWarningTipHider([this] { T_HideToolTipTimer(); });
     hintHook_ = new HintHook(this, PagesParam);
     hintHook_->SetHintsShown(!state_.settings.HideHint);
 
@@ -272,9 +264,6 @@ void TForm2::FormCreate() {
     SetHelpHint(B_Default, help::DefaultButton);
     SetHelpHint(B_Config, help::ConfigButton);
     SetHelpHint(ListFileConfig, help::FileList);
-    SetHelpHint(Tab_Shleifs, help::ShleifsPage);
-    SetHelpHint(Tab_Rele, help::RelePage);
-    SetHelpHint(Tab_Keys, help::KeysPage);
 
     CreatePages();
     PagesParam->setTabVisible(PagesParam->indexOf(Tab_Mode), false);
@@ -457,6 +446,19 @@ bool TForm2::RunChecks(Page page, const std::function<void()>& redraw) {
     const ValidationContext context{dialogs_, state_.working,
                                     [this](const FocusTarget& t) { GotoField(t); }};
     return CheckPage(page, context, redraw);
+}
+
+void TForm2::ShowWarningTip(QWidget* tip) {
+    warningTip_ = tip;
+    tip->show();
+    tip->raise();
+    T_HideToolTip->setInterval(2000);
+    T_HideToolTip->start();
+}
+
+void TForm2::T_HideToolTipTimer() {
+    T_HideToolTip->stop();
+    if (warningTip_) warningTip_->hide();
 }
 
 QWidget* TForm2::FieldControl(Field field) const {

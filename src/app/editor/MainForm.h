@@ -63,6 +63,7 @@ public:
     void GotoItem(QWidget* page, QWidget* control) override;
     bool IsActivePage(const QWidget* page) const override;
     bool RunChecks(Page page, const std::function<void()>& redraw) override;
+    void ShowWarningTip(QWidget* tip) override;
 
     // Frame operations.
     void FormShow();
@@ -130,6 +131,7 @@ private:
     PictureButton* Button(const char* name, int tag, QRect geometry);
     void PageShown(QWidget* page);
     void GotoField(const FocusTarget& target);
+    void T_HideToolTipTimer();
     void SetMemo(std::string bytes);
     void ShowOpenError();
     static QString CaptionPrefix();
@@ -145,6 +147,7 @@ private:
     std::map<Page, QPointer<QWidget>> focusSlots_;
     std::string memo_;
     QString fileName_;
+    QPointer<QWidget> warningTip_;
     bool shownOnce_ = false;
 };
 

@@ -27,6 +27,8 @@ public:
     // Runs a page's validation rules through the error dialog; redraw runs after a
     // default was set. True when the validation run may go on.
     virtual bool RunChecks(Page page, const std::function<void()>& redraw) = 0;
+    // Shows an in-grid warning tip for 2 seconds; opening any cell editor hides it sooner.
+    virtual void ShowWarningTip(QWidget* tip) = 0;
 };
 
 } // namespace travo

@@ -16,24 +16,6 @@
 namespace travo {
 namespace {
 
-// Highlights the labels of a combo box while it has the focus.
-class LabelHighlighter : public QObject {
-public:
-    LabelHighlighter(QWidget* control, std::vector<QWidget*> labels)
-        : QObject(control), labels_(std::move(labels)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-            for (QWidget* label : labels_) SetFocusColor(label, e->type() == QEvent::FocusIn);
-        }
-        return false;
-    }
-
-private:
-    std::vector<QWidget*> labels_;
-};
-
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, int top, int hint) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -99,7 +81,7 @@ void PageMode::Create_Mode() {
                                           CB_Mode_PowerOffMode);
     L_Mode_PowerOffMode2->setObjectName("L_Mode_PowerOffMode2");
     L_Mode_PowerOffMode2->setGeometry(530, 80, 220, 24);
-    new LabelHighlighter(CB_Mode_PowerOffMode, {L_Mode_PowerOffMode1, L_Mode_PowerOffMode2});
+    HighlightLabelsWithFocus(CB_Mode_PowerOffMode, {L_Mode_PowerOffMode1, L_Mode_PowerOffMode2});
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{CB_Mode_UnlockMode, CB_Mode_EnterEnable, CB_Mode_LockNoIP,

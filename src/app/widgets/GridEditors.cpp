@@ -163,18 +163,21 @@ EditorList* GridEditors::SG_Create_ObjectList(StringGrid* grid, int col) {
 
 void GridEditors::SG_Edit_Enable(std::optional<EditorKind> kind, StringGrid* grid, int row,
                                  int col) {
-    if (!kind) return;
+    QObject* bound = nullptr;
     QObject* header = grid->Object(col, 0);
-    if (auto* list = qobject_cast<EditorList*>(header)) {
+    if (!kind) {
+        // left unbound
+    } else if (auto* list = qobject_cast<EditorList*>(header)) {
         for (QWidget* e : list->editors) {
             if (KindOf(e) == *kind) {
-                grid->SetObject(col, row, e);
-                return;
+                bound = e;
+                break;
             }
         }
-        return;
+    } else {
+        bound = header;
     }
-    if (header) grid->SetObject(col, row, header);
+    grid->SetObject(col, row, bound);
 }
 
 void GridEditors::SetExitHandler(QWidget* editor, std::function<void()> handler) {

@@ -39,7 +39,9 @@ public:
     CheckListBox* SG_Create_CheckListBox(StringGrid* grid, EditorList* list, int col);
     EditorList* SG_Create_ObjectList(StringGrid* grid, int col);
 
-    // Binds a data cell to the column's editor of a kind; nothing unbinds it.
+    // Binds a data cell to the column's editor of a kind: the single editor of the
+    // column whatever the kind, or the first of that kind in its editor list. With no
+    // kind, or none of it, the cell is left unbound (it cannot be edited now).
     void SG_Edit_Enable(std::optional<EditorKind> kind, StringGrid* grid, int row, int col);
 
     // What the page does when an editor opened for its grid loses the focus; the

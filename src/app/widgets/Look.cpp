@@ -85,7 +85,28 @@ private:
     std::function<void()> onEnter_;
 };
 
+class LabelFollower : public QObject {
+public:
+    LabelFollower(QWidget* control, std::vector<QWidget*> labels)
+        : QObject(control), labels_(std::move(labels)) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            for (QWidget* label : labels_) SetFocusColor(label, e->type() == QEvent::FocusIn);
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> labels_;
+};
+
 } // namespace
+
+void HighlightLabelsWithFocus(QWidget* control, std::vector<QWidget*> labels) {
+    new LabelFollower(control, std::move(labels));
+}
 
 void TrackFocus(QWidget* control, std::function<void()> onEnter) {
     SetFocusColor(control, control->hasFocus()); // its class colour from the start

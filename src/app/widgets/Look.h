@@ -42,6 +42,9 @@ void SetFocusColor(QWidget* control, bool focused);
 // goes; onEnter runs first when it comes (a page's focus memory).
 void TrackFocus(QWidget* control, std::function<void()> onEnter = {});
 
+// The labels of a control are highlighted like a focused control while it has the focus.
+void HighlightLabelsWithFocus(QWidget* control, std::vector<QWidget*> labels);
+
 // A form's button pictures and caption table (indexed from 1 by a button's Tag).
 // Buttons share it, so a face repainted while the form is being torn down still
 // finds its pictures.

@@ -1,0 +1,242 @@
+#include "pages/PageKeys.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+
+#include "QtText.h"
+#include "model/Device.h"
+#include "model/Keys.h"
+#include "pages/EditorFrame.h"
+#include "pages/TypedGrid.h"
+#include "rules/KeyCodes.h"
+#include "widgets/Editors.h"
+#include "widgets/GridEditors.h"
+#include "widgets/Help.h"
+#include "widgets/Look.h"
+
+namespace travo {
+namespace {
+
+enum Column { kNameCol = 1, kModeCol = 2, kCodeCol = 3, kPartsCol = 4 };
+
+const QString& Masked() {
+    static const QString masked(static_cast<qsizetype>(kKeyCodeLength), '*');
+    return masked;
+}
+
+const QString& EmptyCode() {
+    static const QString zeros(static_cast<qsizetype>(kKeyCodeLength), '0');
+    return zeros;
+}
+
+QString WithoutTrailingZeros(QString code) {
+    while (code.endsWith('0')) code.chop(1);
+    return code;
+}
+
+} // namespace
+
+PageKeys::PageKeys(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Keys) {}
+
+void PageKeys::Create_Keys() {
+    showCodes_ = false;
+    SetHelpHint(tab_, help::KeysPage);
+    SG_Keys = CreatePageGrid(tab_, "SG_Keys", {37, 129, 172, 172, 235}, kUsers + 1, 24,
+                             {QFromUtf8("№"), QFromUtf8("Пользователь"), QFromUtf8("Режим работы"),
+                              QFromUtf8("Код управления"), QFromUtf8("Разделы")},
+                             400);
+    SetHelpHint(SG_Keys, help::KeysGrid);
+    codeFont_ = QFont(QStringLiteral("Courier"), SG_Keys->font().pointSize() + 2);
+    codeFont_.setStyleHint(QFont::TypeWriter);
+    SG_Keys->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
+        SG_Keys_DrawCell(p, col, row, r, s);
+    });
+    frame_.Track(SG_Keys, *this);
+    CreateEditors();
+
+    CB_HideKeyCodes = new QCheckBox(QFromUtf8("Показывать коды"), tab_);
+    CB_HideKeyCodes->setObjectName("CB_HideKeyCodes");
+    CB_HideKeyCodes->setGeometry(12, SG_Keys->geometry().bottom() + 10, 300, 22);
+    frame_.Track(CB_HideKeyCodes, *this);
+    QObject::connect(CB_HideKeyCodes, &QCheckBox::clicked, CB_HideKeyCodes, [this] {
+        showCodes_ = CB_HideKeyCodes->isChecked(); // CB_HideKeyCodesClick
+        SG_Keys->Repaint();
+    });
+
+    ST_MessText = new QLabel(tab_);
+    ST_MessText->setObjectName("ST_MessText");
+    ST_MessText->setAlignment(Qt::AlignCenter);
+    ST_MessText->setAutoFillBackground(true);
+    QPalette p = ST_MessText->palette();
+    p.setColor(QPalette::Window, colors::Red);
+    p.setColor(QPalette::WindowText, colors::Window());
+    ST_MessText->setPalette(p);
+    QFont noteFont = SG_Keys->font();
+    noteFont.setPointSize(noteFont.pointSize() - 1);
+    ST_MessText->setFont(noteFont);
+    ST_MessText->hide();
+    // The note belongs to the cell it stands over: rows moving under it take it away.
+    QObject::connect(SG_Keys, &StringGrid::scrolled, ST_MessText, &QWidget::hide);
+}
+
+void PageKeys::CreateEditors() {
+    GridEditors& grids = frame_.Grids();
+    NameEditor = grids.SG_Create_TextEdit(SG_Keys, kNameCol);
+    NameEditor->setObjectName("KEY_SG_ME_Name");
+    SetHelpHint(NameEditor, help::KeyName);
+    grids.SetExitHandler(NameEditor, [this] { // KEY_SG_ME_Name_Exit
+        Keys_SaveName(SG_Keys->Row(), NameEditor->text());
+    });
+
+    ModeEditor = grids.SG_Create_ComboBox(SG_Keys, nullptr, kModeCol);
+    ModeEditor->setObjectName("KEY_SG_CB_Type");
+    QStringList modes;
+    for (const R_NAME_Type& mode : KeyModes()) modes << QFromCp1251(mode.text);
+    ModeEditor->SetItems(modes);
+    SetHelpHint(ModeEditor, help::KeyMode);
+    grids.SetExitHandler(ModeEditor, [this] { // KEY_SG_CB_Type_Exit
+        Keys_SaveType(SG_Keys->Row(), ModeEditor->currentIndex());
+    });
+
+    CodeEditor = grids.SG_Create_HexEdit(SG_Keys, kCodeCol);
+    CodeEditor->setObjectName("KEY_SG_ME_Code");
+    CodeEditor->SetKeyFilter(&FilterSet(FilterKind::HexStar)); // SG_HexStarEdit_KeyPress
+    CodeEditor->SetMaxLength(static_cast<int>(kKeyCodeLength));
+    QFont codeEditFont = CodeEditor->font();
+    codeEditFont.setFamily(QStringLiteral("Courier"));
+    codeEditFont.setStyleHint(QFont::TypeWriter);
+    codeEditFont.setPointSize(SG_Keys->font().pointSize() + 2);
+    CodeEditor->setFont(codeEditFont);
+    SetHelpHint(CodeEditor, help::KeyCode);
+    grids.SetExitHandler(CodeEditor, [this] { // KEY_SG_ME_Code_Exit
+        Keys_SaveCode(SG_Keys->Row(), CodeEditor->text());
+    });
+
+    PartsEditor = grids.SG_Create_CheckListBox(SG_Keys, nullptr, kPartsCol);
+    PartsEditor->setObjectName("KEY_SG_CLB_Part");
+    QStringList partitions;
+    for (int p = 1; p <= kParts; ++p) partitions << QFromUtf8("Раздел ") + QString::number(p);
+    PartsEditor->SetItems(partitions);
+    SetHelpHint(PartsEditor, help::KeyParts);
+    grids.SetExitHandler(PartsEditor, [this] { // KEY_SG_CLB_Part_Exit
+        PartSet parts;
+        for (int k = 0; k < PartsEditor->count() && k + 1 <= 7; ++k) {
+            if (PartsEditor->Checked(k)) parts.Insert(k + 1);
+        }
+        Keys_SaveParts(SG_Keys->Row(), parts);
+    });
+
+    grids.SetBeforeOpen(SG_Keys, [this](QWidget* editor, int col, int row) {
+        return TuneEditor(editor, col, row);
+    });
+}
+
+// SG_Edit_Tune for the users: the alias leaves room for the mode's mark, and the
+// code opens without the zeros that only fill it up.
+QString PageKeys::TuneEditor(QWidget* editor, int col, int row) {
+    const T_Command_DEVICE& d = frame_.Working();
+    if (col == kNameCol && editor == NameEditor) {
+        NameEditor->SetMaxLength(d.GetKeyType(row) != key_mode::Control ? 9 : 10);
+        return {};
+    }
+    if (col == kCodeCol) return WithoutTrailingZeros(QFromCp1251(d.GetKeyCode(row)));
+    return {};
+}
+
+void PageKeys::Redraw_Keys() {
+    CB_HideKeyCodes->setChecked(showCodes_);
+    const T_Command_DEVICE& d = frame_.Working();
+    GridEditors& grids = frame_.Grids();
+    for (int u = 1; u <= kUsers; ++u) {
+        SG_Keys->SetCell(kNameCol, u, QFromCp1251(d.GetKeyName(u)));
+        SG_Keys->SetCell(kModeCol, u, QFromCp1251(KeyModeName(d.GetKeyType(u))));
+        SG_Keys->SetCell(kCodeCol, u, QFromCp1251(d.GetKeyCode(u)));
+        SG_Keys->SetCell(kPartsCol, u, QFromCp1251(FormatPartSet(d.GetKeyParts(u))));
+        grids.SG_Edit_Enable(EditorKind::Text, SG_Keys, u, kNameCol);
+        grids.SG_Edit_Enable(EditorKind::Combo, SG_Keys, u, kModeCol);
+        grids.SG_Edit_Enable(EditorKind::Hex, SG_Keys, u, kCodeCol);
+        grids.SG_Edit_Enable(EditorKind::CheckList, SG_Keys, u, kPartsCol);
+    }
+}
+
+void PageKeys::RewriteRow(int row) {
+    for (int col = 0; col < SG_Keys->ColCount(); ++col)
+        SG_Keys->SetCell(col, row, SG_Keys->Cell(col, row));
+}
+
+void PageKeys::Keys_SaveName(int row, const QString& name) {
+    SG_Keys->SetCell(kNameCol, row, name);
+    frame_.Working().SetKeyName(row, ToCp1251Lossy(name));
+}
+
+void PageKeys::Keys_SaveType(int row, int mode) {
+    T_Command_DEVICE& d = frame_.Working();
+    if (!KeyModeName(mode).empty()) d.SetKeyType(row, mode);
+    SG_Keys->SetCell(kModeCol, row, QFromCp1251(KeyModeName(d.GetKeyType(row))));
+    SG_Keys->SetCell(kNameCol, row, QFromCp1251(d.GetKeyName(row)));
+    RewriteRow(row); // the row takes the mode's colour
+}
+
+void PageKeys::Keys_SaveCode(int row, const QString& typed) {
+    T_Command_DEVICE& d = frame_.Working();
+    const std::string code = NormalizeTypedCode(ToCp1251Lossy(typed));
+    const int holder = Check_Code_Double(d, 0, code);
+    if (holder == 0 || holder == row) {
+        SG_Keys->SetCell(kCodeCol, row, QFromCp1251(code));
+        d.SetKeyCode(row, code);
+        return;
+    }
+    const QRect cell = SG_Keys->CellRect(kCodeCol, row);
+    ST_MessText->setGeometry(cell.translated(SG_Keys->pos() + QPoint(1, 1)));
+    ST_MessText->setText(QFromUtf8("Повтор (ключ №") + QString::number(holder) + ")");
+    frame_.ShowWarningTip(ST_MessText);
+}
+
+void PageKeys::Keys_SaveParts(int row, PartSet parts) {
+    T_Command_DEVICE& d = frame_.Working();
+    d.SetKeyParts(row, parts);
+    SG_Keys->SetCell(kPartsCol, row, QFromCp1251(FormatPartSet(d.GetKeyParts(row))));
+}
+
+void PageKeys::SG_Keys_DrawCell(QPainter& p, int col, int row, const QRect& rect, CellState state) {
+    const bool revealed = state.selected && state.focused && row == SG_Keys->Row();
+    const QColor rowColour = TypeColor(KeyModeClass(frame_.Working().GetKeyType(row)));
+    if (col != kCodeCol || row == 0) {
+        DrawTypedCell(p, *SG_Keys, col, row, rect, state, rowColour, false);
+        return;
+    }
+    p.fillRect(rect, TypedCellBackground(row, state, rowColour));
+    DrawCode(p, SG_Keys->Cell(col, row), rect, revealed || showCodes_);
+}
+
+void PageKeys::DrawCode(QPainter& p, const QString& code, const QRect& rect, bool shown) const {
+    p.setFont(codeFont_);
+    const QRect line = rect.adjusted(0, 2, 0, 0);
+    if (!shown) {
+        if (code.isEmpty() || code == EmptyCode()) return;
+        p.setPen(colors::WindowText());
+        p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, Masked());
+        return;
+    }
+    // The significant part where the whole code would start if centred, then the
+    // zeros that only fill it up, in red.
+    const QString significant = WithoutTrailingZeros(code);
+    const QString zeros = code.mid(significant.size());
+    const QFontMetrics fm(codeFont_);
+    const int left = rect.left() + (rect.width() - fm.horizontalAdvance(code)) / 2;
+    p.setPen(colors::WindowText());
+    p.drawText(QPoint(left, line.top() + fm.ascent()), significant);
+    p.setPen(colors::Red);
+    p.drawText(QPoint(left + fm.horizontalAdvance(significant), line.top() + fm.ascent()), zeros);
+}
+
+bool PageKeys::Check_Keys(bool) {
+    return frame_.RunChecks(Page::Keys, {});
+}
+
+QWidget* PageKeys::FieldControl(Field field) const {
+    return field == Field::SG_Keys ? SG_Keys : nullptr;
+}
+
+} // namespace travo

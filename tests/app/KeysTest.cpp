@@ -1,0 +1,278 @@
+// The Keys page driven through its grid editors: the code paths (completed,
+// starred, masked, revealed, refused as a duplicate), the alias limit and the
+// mode's mark, the partitions, and what the installer sees of each.
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "GuiTest.h"
+#include "QtText.h"
+#include "model/Keys.h"
+#include "pages/PageKeys.h"
+#include "text/Cp1251.h"
+#include "widgets/Editors.h"
+#include "widgets/Look.h"
+
+using namespace travo;
+using namespace travo::test;
+
+namespace {
+
+struct Keys {
+    explicit Keys(EditorHarness& h) : w(h.Window()), d(h.State().working) {
+        QApplication::setActiveWindow(&w);
+        w.PagesParam->setCurrentWidget(w.Tab_Keys);
+        page = &w.PageOf<PageKeys>();
+        grid = page->SG_Keys;
+    }
+    // Types a code for a user through the code editor and closes it with Enter.
+    void TypeCode(int user, const QString& code) {
+        QWidget* editor = OpenCell(grid, 3, user);
+        QCOMPARE(editor, static_cast<QWidget*>(page->CodeEditor));
+        page->CodeEditor->selectAll();
+        Key(editor, Qt::Key_Delete);
+        Type(editor, code);
+        Key(editor, Qt::Key_Return, "\r");
+    }
+    // The code cell as drawn while the grid has not the focus.
+    QImage CodeCell(int user) {
+        w.B_Open->setFocus();
+        return CellImage(grid, 3, user);
+    }
+
+    TForm2& w;
+    T_Command_DEVICE& d;
+    PageKeys* page;
+    StringGrid* grid;
+};
+
+} // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpGuiTests(); }
+    void cleanup() { QCOMPARE(DropPendingAnswers(), 0); }
+
+    void theGrid() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        QCOMPARE(k.grid->RowCount(), 251);
+        QCOMPARE(k.grid->RowHeight(), 24);
+        QCOMPARE(k.grid->Cell(0, 250), QString("250"));
+        QCOMPARE(k.grid->Cell(3, 0), QFromUtf8("Код управления"));
+        QCOMPARE(k.page->ModeEditor->count(), 3);
+        QCOMPARE(k.page->CodeEditor->MaxLength(), 12);
+        QVERIFY(!k.page->CB_HideKeyCodes->isChecked());
+        QVERIFY(k.page->ST_MessText->isHidden());
+    }
+
+    // Four hexadecimal digits are stored with eight zeros; the cell shows a mask, or,
+    // with the codes shown or as the current cell, the digits and eight red zeros.
+    void aShortCodeIsCompletedMaskedAndRevealed() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.TypeCode(5, "1a2b");
+        QCOMPARE(k.d.GetKeyCode(5), std::string("1A2B00000000"));
+        QCOMPARE(k.grid->Cell(3, 5), QString("1A2B00000000"));
+
+        const QImage masked = k.CodeCell(5);
+        QVERIFY(DarkPixels(masked) > 0);
+        QCOMPARE(RedPixels(masked), 0);
+        Click(k.page->CB_HideKeyCodes, QPoint(8, 11));
+        QVERIFY(k.page->ShowCodes());
+        const QImage shown = k.CodeCell(5);
+        QVERIFY(RedPixels(shown) > 0);
+        QVERIFY(shown != masked);
+        // The red zeros follow the digits, right of them.
+        int lastInk = -1, firstRed = shown.width();
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                    firstRed = std::min(firstRed, x);
+                else if (c.lightness() < 80)
+                    lastInk = std::max(lastInk, x);
+            }
+        QVERIFY(lastInk > 0);
+        QVERIFY(lastInk < firstRed);
+        Click(k.page->CB_HideKeyCodes, QPoint(8, 11));
+        QVERIFY(!k.page->ShowCodes());
+
+        // The current cell of the focused grid is the revealed one, on light yellow.
+        k.grid->setFocus();
+        k.grid->SetCurrent(3, 5);
+        const QImage revealed = CellImage(k.grid, 3, 5);
+        QVERIFY(RedPixels(revealed) > 0);
+        QCOMPARE(revealed.pixelColor(1, revealed.height() - 2), colors::LightYellow);
+        // The editor opens with the digits only.
+        OpenCell(k.grid, 3, 5);
+        QCOMPARE(k.page->CodeEditor->text(), QString("1A2B"));
+        Key(k.page->CodeEditor, Qt::Key_Escape, "\x1b");
+    }
+
+    void anyStarMakesTwelveStarsThatSeveralUsersMayHold() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.TypeCode(2, "12*4");
+        k.TypeCode(3, "*");
+        QCOMPARE(k.d.GetKeyCode(2), std::string(12, '*'));
+        QCOMPARE(k.d.GetKeyCode(3), std::string(12, '*'));
+        QVERIFY(k.page->ST_MessText->isHidden());
+        Click(k.page->CB_HideKeyCodes, QPoint(8, 11));
+        const QImage shown = k.CodeCell(2);
+        Click(k.page->CB_HideKeyCodes, QPoint(8, 11));
+        QCOMPARE(k.CodeCell(2), shown); // stars whether codes are shown or not
+        QCOMPARE(RedPixels(shown), 0);
+    }
+
+    void emptyAndZeroCodes() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.d.SetKeyCode(4, "000000000000");
+        k.w.Redraw_All();
+        QCOMPARE(DarkPixels(k.CodeCell(4)), 0); // twelve zeros: nothing while hidden
+        QCOMPARE(DarkPixels(k.CodeCell(8)), 0); // an empty code: nothing
+        Click(k.page->CB_HideKeyCodes, QPoint(8, 11));
+        QVERIFY(RedPixels(k.CodeCell(4)) > 0); // twelve red zeros
+        QCOMPARE(DarkPixels(k.CodeCell(8)), 0);
+        OpenCell(k.grid, 3, 4);
+        QCOMPARE(k.page->CodeEditor->text(), QString("000000000000"));
+        Key(k.page->CodeEditor, Qt::Key_Return, "\r");
+        QCOMPARE(k.d.GetKeyCode(4), std::string("000000000000"));
+        k.TypeCode(8, "");
+        QCOMPARE(k.d.GetKeyCode(8), std::string());
+    }
+
+    void aCodeAnotherUserHoldsIsRefusedWithANote() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.d.SetKeyCode(3, "ABC");
+        k.d.SetKeyCode(7, "DEF");
+        k.w.Redraw_All();
+        k.TypeCode(7, "abc");
+        QCOMPARE(k.d.GetKeyCode(7), std::string("DEF000000000")); // kept
+        QCOMPARE(k.grid->Cell(3, 7), QString("DEF000000000"));
+        QLabel* note = k.page->ST_MessText;
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QFromUtf8("Повтор (ключ №3)"));
+        QCOMPARE(note->geometry(), k.grid->CellRect(3, 7).translated(k.grid->pos() + QPoint(1, 1)));
+        QCOMPARE(k.w.T_HideToolTip->interval(), 2000);
+        QVERIFY(k.w.T_HideToolTip->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(note->isHidden(), 4000); // the timer hides it
+        QVERIFY(!k.w.T_HideToolTip->isActive());
+
+        k.TypeCode(7, "abc");
+        QVERIFY(note->isVisible());
+        OpenCell(k.grid, 1, 9); // opening any editor hides it at once
+        QVERIFY(note->isHidden());
+        Key(QApplication::focusWidget(), Qt::Key_Escape, "\x1b");
+        k.TypeCode(3, "abc"); // the user's own code again: accepted
+        QCOMPARE(k.d.GetKeyCode(3), std::string("ABC000000000"));
+        QVERIFY(note->isHidden());
+    }
+
+    void duplicatesFromAFileAreRefusedForTheHigherUser() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.d.SetKeyCode(3, "5555");
+        k.d.SetKeyCode(7, "5555");
+        k.w.Redraw_All();
+        k.TypeCode(7, "5555");
+        QCOMPARE(k.page->ST_MessText->text(), QFromUtf8("Повтор (ключ №3)"));
+        k.TypeCode(3, "5555");
+        QVERIFY(k.page->ST_MessText->isHidden()); // opening the editor hid it; no new note
+        QCOMPARE(k.d.GetKeyCode(3), std::string("555500000000"));
+    }
+
+    void theAliasLeavesRoomForTheModesMark() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        QWidget* name = OpenCell(k.grid, 1, 10);
+        QCOMPARE(name, static_cast<QWidget*>(k.page->NameEditor));
+        QCOMPARE(k.page->NameEditor->MaxLength(), 10);
+        Type(name, QFromUtf8("Иванов1234567"));
+        QCOMPARE(k.page->NameEditor->text(), QFromUtf8("Иванов1234"));
+        Key(name, Qt::Key_Return, "\r");
+        QCOMPARE(k.d.GetKeyName(10), Cp1251FromUtf8("Иванов1234"));
+
+        struct Step {
+            int mode;
+            const char* stored; // the first text: mark and alias
+            const char* shown;
+            int limit;
+        };
+        const Step steps[] = {
+            {1, "!Иванов123", "Иванов123", 9}, // the mark takes the last character's place
+            {2, "*Иванов123", "Иванов123", 9},
+            {0, "Иванов123", "Иванов123", 10}, // no mark; the alias unchanged
+        };
+        for (const Step& s : steps) {
+            OpenCell(k.grid, 2, 10);
+            QVERIFY(k.page->ModeEditor->isVisible());
+            ChooseItem(k.page->ModeEditor, s.mode);
+            QTRY_VERIFY(k.page->ModeEditor->isHidden());
+            QCOMPARE(k.d.GetKeyType(10), s.mode);
+            QCOMPARE(k.d.Commands(kind::User)[9].GetText(1), Cp1251FromUtf8(s.stored));
+            QCOMPARE(k.grid->Cell(1, 10), QFromUtf8(s.shown));
+            QCOMPARE(k.grid->Cell(2, 10), QFromCp1251(KeyModeName(s.mode)));
+            OpenCell(k.grid, 1, 10);
+            QCOMPARE(k.page->NameEditor->MaxLength(), s.limit);
+            Key(k.page->NameEditor, Qt::Key_Escape, "\x1b");
+        }
+    }
+
+    void partitionsAndRowColours() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        OpenCell(k.grid, 4, 12);
+        CheckListBox* list = k.page->PartsEditor;
+        QVERIFY(list->isVisible());
+        list->SetChecked(0, false);
+        list->SetChecked(1, true);
+        list->SetChecked(3, true);
+        Key(list, Qt::Key_Return, "\r");
+        QCOMPARE(k.d.GetKeyParts(12), (PartSet{2, 4}));
+        QCOMPARE(k.grid->Cell(4, 12), QString("2,4"));
+
+        k.d.SetKeyType(1, 1);
+        k.d.SetKeyType(2, 2);
+        k.w.Redraw_All();
+        k.w.B_Open->setFocus();
+        const std::pair<int, QColor> rows[] = {
+            {1, colors::FireType}, {2, colors::PatrolType}, {3, colors::GuardType}};
+        for (const auto& [user, colour] : rows) {
+            for (int col = 0; col < 5; ++col) {
+                const QImage cell = CellImage(k.grid, col, user);
+                QCOMPARE(cell.pixelColor(cell.width() / 2, cell.height() - 2), colour);
+            }
+        }
+    }
+
+    // The last users are reached by scrolling, and their cells edit the right user.
+    void theLastUsersAfterScrolling() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.grid->setFocus();
+        Key(k.grid, Qt::Key_End);
+        QCOMPARE(k.grid->Row(), 250);
+        QVERIFY(k.grid->verticalScrollBar()->value() > 200);
+        k.TypeCode(250, "FF");
+        QCOMPARE(k.d.GetKeyCode(250), std::string("FF0000000000"));
+        QCOMPARE(k.grid->Cell(3, 250), QString("FF0000000000"));
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "KeysTest.moc"
