@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kLabelX = 12, kColonX = 330, kFieldX = 346;
 
-PartSet TickedParts(const CheckListBox* list) {
-    PartSet set;
-    for (int k = 0; k < list->count(); ++k) {
-        if (list->Checked(k) && k + 1 <= 7) set.Insert(k + 1);
-    }
-    return set;
-}
-
 QString Number(const QString& text) {
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
@@ -146,9 +138,7 @@ void PageIndic::Create_Indic() {
 
     SirenaPartsList = new CheckListBox(tab_);
     SirenaPartsList->setObjectName("PARTS_CLB");
-    QStringList items;
-    for (int p = 1; p <= 4; ++p) items << QFromUtf8("Раздел ") + QString::number(p);
-    SirenaPartsList->SetItems(items);
+    SirenaPartsList->SetItems(PartitionItems());
     QPalette pal = SirenaPartsList->palette();
     pal.setColor(QPalette::Base, colors::Focused);
     SirenaPartsList->setPalette(pal);
@@ -185,7 +175,7 @@ void PageIndic::SG_Indic_Sirena_Parts_Edit() {
 void PageIndic::PARTS_CLB_Exit() {
     frame_.Grids().ReleaseMouse(SirenaPartsList);
     T_Command_DEVICE& d = frame_.Working();
-    d.SetSirenaParts(TickedParts(SirenaPartsList));
+    d.SetSirenaParts(TickedParts(*SirenaPartsList));
     SG_Indic_Sirena_Parts->SetCell(0, 0, QFromCp1251(FormatPartSet(d.GetSirenaParts())));
     SirenaPartsList->hide();
 }

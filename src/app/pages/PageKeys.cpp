@@ -115,16 +115,10 @@ void PageKeys::CreateEditors() {
 
     PartsEditor = grids.SG_Create_CheckListBox(SG_Keys, nullptr, kPartsCol);
     PartsEditor->setObjectName("KEY_SG_CLB_Part");
-    QStringList partitions;
-    for (int p = 1; p <= kParts; ++p) partitions << QFromUtf8("Раздел ") + QString::number(p);
-    PartsEditor->SetItems(partitions);
+    PartsEditor->SetItems(PartitionItems());
     SetHelpHint(PartsEditor, help::KeyParts);
     grids.SetExitHandler(PartsEditor, [this] { // KEY_SG_CLB_Part_Exit
-        PartSet parts;
-        for (int k = 0; k < PartsEditor->count() && k + 1 <= 7; ++k) {
-            if (PartsEditor->Checked(k)) parts.Insert(k + 1);
-        }
-        Keys_SaveParts(SG_Keys->Row(), parts);
+        Keys_SaveParts(SG_Keys->Row(), TickedParts(*PartsEditor));
     });
 
     grids.SetBeforeOpen(SG_Keys, [this](QWidget* editor, int col, int row) {

@@ -14,17 +14,7 @@
 #include "widgets/Widgets.h"
 
 namespace travo {
-namespace {
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, int top, int hint) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(12, top, 730, 22);
-    SetHelpHint(box, hint);
-    return box;
-}
-
-} // namespace
+namespace {} // namespace
 
 PageMode::PageMode(EditorFrame& frame, QWidget* tab) : EditorPage(frame, tab, Page::Mode) {}
 
@@ -36,14 +26,15 @@ void PageMode::Create_Mode() {
     GB_Mode_GuardDevice->setGeometry(8, 8, 761, 104);
     SetHelpHint(GB_Mode_GuardDevice, help::GuardDeviceGroup);
     CB_Mode_UnlockMode =
-        CheckBox(GB_Mode_GuardDevice, "CB_Mode_UnlockMode",
-                 QFromUtf8("При снятии сначала выполняется сброс пожарных шлейфов и сирены"), 22,
-                 help::UnlockMode);
+        MakeCheckBox(GB_Mode_GuardDevice, "CB_Mode_UnlockMode",
+                     QFromUtf8("При снятии сначала выполняется сброс пожарных шлейфов и сирены"),
+                     QRect(12, 22, 730, 22), help::UnlockMode);
     CB_Mode_EnterEnable =
-        CheckBox(GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
-                 QFromUtf8("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"), 48,
-                 help::EnterEnable);
-    CB_Mode_LockNoIP = CheckBox(GB_Mode_GuardDevice, "CB_Mode_LockNoIP", {}, 74, help::LockNoIP);
+        MakeCheckBox(GB_Mode_GuardDevice, "CB_Mode_EnterEnable",
+                     QFromUtf8("Формировать сообщение \"ВХОД\" при нарушении шлейфа с задержкой"),
+                     QRect(12, 48, 730, 22), help::EnterEnable);
+    CB_Mode_LockNoIP = MakeCheckBox(GB_Mode_GuardDevice, "CB_Mode_LockNoIP", {},
+                                    QRect(12, 74, 730, 22), help::LockNoIP);
     CB_Mode_LockNoIP->setText(
         QFromUtf8("Запрещена постановка на охрану при отсутствии связи с УТ"));
 
@@ -51,8 +42,9 @@ void PageMode::Create_Mode() {
     GB_Mode_Common->setObjectName("GB_Mode_Common");
     GB_Mode_Common->setGeometry(8, 116, 761, 112);
     SetHelpHint(GB_Mode_Common, help::CommonModesGroup);
-    CB_Mode_LogEnable = CheckBox(GB_Mode_Common, "CB_Mode_LogEnable",
-                                 QFromUtf8("разрешено ведение LOG-файла"), 22, help::LogEnable);
+    CB_Mode_LogEnable =
+        MakeCheckBox(GB_Mode_Common, "CB_Mode_LogEnable", QFromUtf8("разрешено ведение LOG-файла"),
+                     QRect(12, 22, 730, 22), help::LogEnable);
 
     TB_Mode_Accel = new QSlider(Qt::Horizontal, GB_Mode_Common);
     TB_Mode_Accel->setObjectName("TB_Mode_Accel");

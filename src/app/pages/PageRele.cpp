@@ -13,19 +13,12 @@
 #include "widgets/GridEditors.h"
 #include "widgets/Help.h"
 #include "widgets/Look.h"
+#include "widgets/Widgets.h"
 
 namespace travo {
 namespace {
 
 enum Column { kTypeCol = 1, kDelayCol = 2, kPartsCol = 3 };
-
-QCheckBox* Box(QWidget* parent, const char* name, const QString& caption, int top, int hint) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(12, top, 500, 22);
-    SetHelpHint(box, hint);
-    return box;
-}
 
 } // namespace
 
@@ -47,12 +40,12 @@ void PageRele::Create_Rele() {
     CreateEditors();
 
     const int top = SG_Reles->geometry().bottom() + 16;
-    CB_Rele_ActiveKTS =
-        Box(tab_, "CB_Rele_ActiveKTS", QFromUtf8("Активация реле при нарушении шлейфа КТС"), top,
-            help::ActiveKTS);
-    CB_Rele_ActiveTamper =
-        Box(tab_, "CB_Rele_ActiveTamper", QFromUtf8("Активация реле при нарушении тампера"),
-            top + 28, help::ActiveTamper);
+    CB_Rele_ActiveKTS = MakeCheckBox(tab_, "CB_Rele_ActiveKTS",
+                                     QFromUtf8("Активация реле при нарушении шлейфа КТС"),
+                                     QRect(12, top, 500, 22), help::ActiveKTS);
+    CB_Rele_ActiveTamper = MakeCheckBox(tab_, "CB_Rele_ActiveTamper",
+                                        QFromUtf8("Активация реле при нарушении тампера"),
+                                        QRect(12, top + 28, 500, 22), help::ActiveTamper);
     frame_.Track(CB_Rele_ActiveKTS, *this);
     frame_.Track(CB_Rele_ActiveTamper, *this);
 }
@@ -86,16 +79,10 @@ void PageRele::CreateEditors() {
     EditorList* partEditors = grids.SG_Create_ObjectList(SG_Reles, kPartsCol);
     PartsEditor = grids.SG_Create_CheckListBox(SG_Reles, partEditors, kPartsCol);
     PartsEditor->setObjectName("RELE_SG_CLB_Part");
-    QStringList partitions;
-    for (int p = 1; p <= kParts; ++p) partitions << QFromUtf8("Раздел ") + QString::number(p);
-    PartsEditor->SetItems(partitions);
+    PartsEditor->SetItems(PartitionItems());
     SetHelpHint(PartsEditor, help::ReleParts);
     grids.SetExitHandler(PartsEditor, [this] { // RELE_SG_CLB_Part_Exit
-        PartSet parts;
-        for (int k = 0; k < PartsEditor->count() && k + 1 <= 7; ++k) {
-            if (PartsEditor->Checked(k)) parts.Insert(k + 1);
-        }
-        Reles_SaveParts(SG_Reles->Row(), parts);
+        Reles_SaveParts(SG_Reles->Row(), TickedParts(*PartsEditor));
     });
     PartEditor = grids.SG_Create_ComboBox(SG_Reles, partEditors, kPartsCol);
     PartEditor->setObjectName("RELE_SG_CB_Part");

@@ -282,6 +282,20 @@ void CheckListBox::focusOutEvent(QFocusEvent* e) {
     if (LeavesForGood(*e)) emit exited();
 }
 
+QStringList PartitionItems() {
+    QStringList items;
+    for (int p = 1; p <= 4; ++p) items << QFromUtf8("Раздел ") + QString::number(p);
+    return items;
+}
+
+PartSet TickedParts(const CheckListBox& list) {
+    PartSet set;
+    for (int k = 0; k < list.count() && k + 1 <= 7; ++k) {
+        if (list.Checked(k)) set.Insert(k + 1);
+    }
+    return set;
+}
+
 void Set_CheckListBox(const QString& text, QChar separator, CheckListBox* list, QChar rangeMark) {
     for (int i = 0; i < list->count(); ++i) list->SetChecked(i, false);
     QString rest = text + separator;

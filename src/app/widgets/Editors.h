@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "model/PartSet.h"
 #include "text/InputFilters.h"
 
 class QLabel;
@@ -115,6 +116,11 @@ private:
     int columns_ = 1;
     bool endKeys_ = false;
 };
+
+// "Раздел 1" ... "Раздел 4": the items of every partition check list.
+QStringList PartitionItems();
+// The partitions k + 1 of the ticked items k (numbers above 7 are dropped).
+PartSet TickedParts(const CheckListBox& list);
 
 // Ticks the items of a check list from a partition-list text such as 1,3-4.
 void Set_CheckListBox(const QString& text, QChar separator, CheckListBox* list, QChar rangeMark);

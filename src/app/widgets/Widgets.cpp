@@ -1,5 +1,8 @@
 #include "widgets/Widgets.h"
 
+#include "widgets/Look.h"
+
+#include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -7,6 +10,15 @@
 #include <QVBoxLayout>
 
 namespace travo {
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
+                        int hint) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    SetHelpHint(box, hint);
+    return box;
+}
 
 FocusLabel::FocusLabel(const QString& text, QWidget* parent, QWidget* focusControl)
     : QLabel(text, parent), focusControl_(focusControl) {}

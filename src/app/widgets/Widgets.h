@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QPointer>
 
+class QCheckBox;
 class QLineEdit;
 class QToolButton;
 
 namespace travo {
+
+// A check box with its name, caption, place and hint.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect place,
+                        int hint);
 
 // Clicking the label gives the focus to its control when that is enabled and visible.
 class FocusLabel : public QLabel {
