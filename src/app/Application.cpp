@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,8 +72,14 @@ int RunEditor(int argc, char** argv) {
     QApplication::setFont(font);
 
     AppState state;
-    state.settings.ProgramPath =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    state.settings.ProgramPath = PathFromQ(QDir::toNativeSeparators(programFolder + "/"));
+    // An installed program's folder cannot take the saved files: the documents can.
+    if (!QFileInfo(programFolder).isWritable()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        state.settings.DefaultSavePath = PathFromQ(QDir::toNativeSeparators(documents + "/"));
+    }
     state.store = QtSettingsStore::OpenDefault();
 
     QStringList arguments = QCoreApplication::arguments();

@@ -1,6 +1,7 @@
 #pragma once
 // Where the Windows-1251 text of the core meets Qt's Unicode.
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace travo {
 QString QFromCp1251(std::string_view cp1251);
 // This program's own texts (UTF-8 source literals); CR line breaks become line feeds.
 QString QFromUtf8(std::string_view utf8);
+// Paths in the system's own encoding, never through a code page.
+QString QFromPath(const std::filesystem::path& path);
+std::filesystem::path PathFromQ(const QString& path);
+
 // Nothing when the text holds a character the code page lacks.
 std::optional<std::string> ToCp1251(const QString& text);
 // Characters the code page lacks are dropped; for text a filter has already cleaned.

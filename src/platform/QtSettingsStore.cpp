@@ -53,12 +53,22 @@ std::optional<std::string> QtSettingsStore::ReadText(const std::string& name) {
     return Utf8ToCp1251(v.toString().toStdString());
 }
 
+std::optional<std::filesystem::path> QtSettingsStore::ReadPath(const std::string& name) {
+    const QVariant v = settings_->value(Key(name));
+    if (v.typeId() != QMetaType::QString) return std::nullopt;
+    return std::filesystem::path(v.toString().toStdU16String());
+}
+
 void QtSettingsStore::WriteNumber(const std::string& name, std::int32_t value) {
     settings_->setValue(Key(name), value);
 }
 
 void QtSettingsStore::WriteText(const std::string& name, const std::string& value) {
     settings_->setValue(Key(name), QString::fromStdString(Cp1251ToUtf8(value)));
+}
+
+void QtSettingsStore::WritePath(const std::string& name, const std::filesystem::path& value) {
+    settings_->setValue(Key(name), QString::fromStdU16String(value.u16string()));
 }
 
 bool QtSettingsStore::Commit() {

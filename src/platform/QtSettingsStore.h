@@ -17,8 +17,10 @@ public:
 
     std::optional<std::int32_t> ReadNumber(const std::string& name) override;
     std::optional<std::string> ReadText(const std::string& name) override;
+    std::optional<std::filesystem::path> ReadPath(const std::string& name) override;
     void WriteNumber(const std::string& name, std::int32_t value) override;
     void WriteText(const std::string& name, const std::string& value) override;
+    void WritePath(const std::string& name, const std::filesystem::path& value) override;
     bool Commit() override;
 
     QSettings& Settings() { return *settings_; }

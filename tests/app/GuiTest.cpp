@@ -130,7 +130,7 @@ void Type(QWidget* target, const QString& text) {
 }
 
 EditorHarness::EditorHarness() {
-    state_.settings.ProgramPath = dir_.Path().string() + "/";
+    state_.settings.ProgramPath = dir_.Path() / "";
     state_.store = std::make_unique<QtSettingsStore>(std::make_unique<QSettings>(
         QString::fromStdString((dir_.Path() / "settings.ini").string()), QSettings::IniFormat));
 }

@@ -22,6 +22,14 @@ public:
         auto it = texts.find(n);
         return it == texts.end() ? std::nullopt : std::optional(it->second);
     }
+    std::optional<std::filesystem::path> ReadPath(const std::string& n) override {
+        auto it = paths.find(n);
+        return it == paths.end() ? std::nullopt : std::optional(it->second);
+    }
+    void WritePath(const std::string& n, const std::filesystem::path& v) override {
+        paths[n] = v;
+        order.push_back(n);
+    }
     void WriteNumber(const std::string& n, std::int32_t v) override {
         numbers[n] = v;
         order.push_back(n);
@@ -34,6 +42,7 @@ public:
 
     std::map<std::string, std::int32_t> numbers;
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::filesystem::path> paths;
     std::vector<std::string> order;
     bool writable = true;
 };
@@ -54,6 +63,13 @@ TEST(Settings, AFreshStoreGivesTheDefaults) {
     EXPECT_EQ(s.MaskSuff, "");
     EXPECT_EQ(s.MaskIdent, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(s.PortTM, 0);
+    // Where the program's folder cannot be written, the caller names another.
+    s.DefaultSavePath = "/home/user/Documents/";
+    LoadSettings(store, s);
+    EXPECT_EQ(s.ListPathSave, "/home/user/Documents/");
+    store.paths["ListPathSave"] = "/srv/objects/";
+    LoadSettings(store, s);
+    EXPECT_EQ(s.ListPathSave, "/srv/objects/");
 }
 
 TEST(Settings, MaskKindsOutsideTheirRangeTakeTheElementDefault) {

@@ -18,7 +18,8 @@ void LoadSettings(SettingsStore& store, TParamWork& s) {
     };
     s.HideHint = flag("HideHint", defaults.HideHint);
     s.PortTM = store.ReadNumber("PortTM").value_or(defaults.PortTM);
-    s.ListPathSave = text("ListPathSave", s.ProgramPath);
+    s.ListPathSave = store.ReadPath("ListPathSave")
+                         .value_or(s.DefaultSavePath.empty() ? s.ProgramPath : s.DefaultSavePath);
     s.ListModeOpenSave = flag("ListModeOpenSave", defaults.ListModeOpenSave);
     s.MaskMode = flag("MaskMode", defaults.MaskMode);
     s.MaskPref = text("MaskPref", defaults.MaskPref);
@@ -39,7 +40,7 @@ void LoadSettings(SettingsStore& store, TParamWork& s) {
 bool SaveSettings(SettingsStore& store, const TParamWork& s) {
     store.WriteNumber("HideHint", s.HideHint ? 1 : 0);
     store.WriteNumber("PortTM", s.PortTM);
-    store.WriteText("ListPathSave", s.ListPathSave);
+    store.WritePath("ListPathSave", s.ListPathSave);
     store.WriteNumber("ListModeOpenSave", s.ListModeOpenSave ? 1 : 0);
     store.WriteNumber("MaskMode", s.MaskMode ? 1 : 0);
     store.WriteText("MaskPref", s.MaskPref);
