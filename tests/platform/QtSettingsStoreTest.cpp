@@ -36,7 +36,8 @@ TEST(QtSettingsStore, SurvivesASaveAndALoad) {
     s.HideHint = true;
     s.PortTM = 123;
     s.ListModeOpenSave = true;
-    s.ListPathSave = std::filesystem::path(u8"/home/монтажник/Объекты 物件/"); // no code page has it all
+    s.ListPathSave =
+        std::filesystem::path(u8"/home/монтажник/Объекты 物件/"); // no code page has it all
     s.MaskMode = false;
     s.MaskPref = Cp1251FromUtf8("Склад");
     s.MaskDelim1 = "-";

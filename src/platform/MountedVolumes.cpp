@@ -1,0 +1,81 @@
+#include "MountedVolumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace travo {
+namespace {
+
+QString WithSlash(QString path) {
+    if (!path.endsWith('/')) path += '/';
+    return path;
+}
+
+QString WithoutSlash(QString path) {
+    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return path;
+}
+
+bool IsRemoteType(const QString& type) {
+    static const QStringList remote = {"nfs", "nfs4", "cifs",       "smbfs", "smb3", "sshfs",
+                                       "9p",  "afs",  "fuse.sshfs", "davfs", "ncpfs"};
+    return remote.contains(type);
+}
+
+QString ReadLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readLine()).trimmed();
+}
+
+} // namespace
+
+MountedVolumes::MountedVolumes(QString sysRoot, MountSource mounts, QString home)
+    : sysRoot_(std::move(sysRoot)), mounts_(std::move(mounts)), home_(std::move(home)) {
+    if (!mounts_) mounts_ = &MountedVolumes::SystemMounts;
+}
+
+std::vector<Mount> MountedVolumes::SystemMounts() {
+    std::vector<Mount> mounts;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid()) continue;
+        mounts.push_back({v.rootPath(), QString::fromLocal8Bit(v.device()),
+                          QString::fromLatin1(v.fileSystemType())});
+    }
+    return mounts;
+}
+
+DriveKind MountedVolumes::Classify(const Mount& mount) const {
+    if (IsRemoteType(mount.type)) return DriveKind::Remote;
+    if (mount.type == "iso9660" || mount.type == "udf") return DriveKind::CdRom;
+    if (!mount.device.startsWith("/dev/")) return DriveKind::Other; // in memory and the like
+    const QString device = QFileInfo(mount.device).canonicalFilePath();
+    const QString name = QFileInfo(device.isEmpty() ? mount.device : device).fileName();
+    if (name.startsWith("sr")) return DriveKind::CdRom;
+    // A partition's block device stands below its disk's in /sys.
+    QString block = QFileInfo(sysRoot_ + "/class/block/" + name).canonicalFilePath();
+    if (block.isEmpty()) return DriveKind::Fixed;
+    if (QFileInfo::exists(block + "/partition")) block = QFileInfo(block).path();
+    if (ReadLine(block + "/removable") == "1" || block.contains("/usb"))
+        return DriveKind::Removable;
+    return DriveKind::Fixed;
+}
+
+std::vector<Drive> MountedVolumes::Drives() {
+    std::vector<Drive> drives;
+    auto add = [&drives](const QString& path, DriveKind kind) {
+        const QString root = WithSlash(path);
+        for (const Drive& d : drives) {
+            if (d.root == root) return;
+        }
+        drives.push_back({root, WithoutSlash(path), kind});
+    };
+    add("/", DriveKind::Fixed);
+    if (!home_.isEmpty()) add(home_, DriveKind::Fixed);
+    for (const Mount& m : mounts_()) add(m.root, Classify(m));
+    return drives;
+}
+
+} // namespace travo

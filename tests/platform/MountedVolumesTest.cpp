@@ -1,0 +1,105 @@
+// The drives of a system without drive letters, over a /sys tree and a mount table
+// of the test's own: which volumes are removable, fixed, remote, CDs or in memory.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "MountedVolumes.h"
+#include "TempDir.h"
+
+using namespace travo;
+
+namespace {
+
+// A /sys with the disks the cases name: block devices under their buses, and the
+// class/block links to them, as the kernel lays them out.
+class FakeSys {
+public:
+    FakeSys() { root_ = QString::fromStdString(dir_.Path().string()); }
+    // A disk and its first partition; removable is the disk's flag.
+    void Disk(const QString& bus, const QString& name, bool removable, bool partition = true) {
+        const QString disk = root_ + "/devices/" + bus + "/block/" + name;
+        QDir().mkpath(disk);
+        Write(disk + "/removable", removable ? "1\n" : "0\n");
+        Link(disk, name);
+        if (partition) {
+            QDir().mkpath(disk + "/" + name + "1");
+            Write(disk + "/" + name + "1/partition", "1\n");
+            Link(disk + "/" + name + "1", name + "1");
+        }
+    }
+    const QString& Root() const { return root_; }
+
+private:
+    void Write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    void Link(const QString& target, const QString& name) {
+        QDir().mkpath(root_ + "/class/block");
+        QFile::link(target, root_ + "/class/block/" + name);
+    }
+    test::TempDir dir_;
+    QString root_;
+};
+
+} // namespace
+
+TEST(MountedVolumes, KindsByWhatTheKernelSays) {
+    FakeSys sys;
+    sys.Disk("pci0000:00/0000:00:1f.2/ata1", "sda", false);
+    sys.Disk("pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6", "sdb", false); // a USB disk
+    sys.Disk("pci0000:00/0000:00:1d.0/mmc_host/mmc0", "mmcblk0", true, false);
+    MountedVolumes volumes(sys.Root(), {}, QString());
+    struct Case {
+        Mount mount;
+        DriveKind kind;
+    } const cases[] = {
+        {{"/", "/dev/sda1", "ext4"}, DriveKind::Fixed},
+        {{"/media/stick", "/dev/sdb1", "vfat"}, DriveKind::Removable},
+        {{"/media/card", "/dev/mmcblk0", "exfat"}, DriveKind::Removable},
+        {{"/mnt/share", "server:/export", "nfs4"}, DriveKind::Remote},
+        {{"/mnt/win", "//pc/share", "cifs"}, DriveKind::Remote},
+        {{"/media/cd", "/dev/sr0", "iso9660"}, DriveKind::CdRom},
+        {{"/media/dvd", "/dev/sr1", "udf"}, DriveKind::CdRom},
+        {{"/run/ram", "tmpfs", "tmpfs"}, DriveKind::Other},
+        {{"/mnt/unknown", "/dev/nvme9n1p1", "ext4"}, DriveKind::Fixed}, // not in /sys
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(volumes.Classify(c.mount), c.kind) << c.mount.root.toStdString();
+}
+
+TEST(MountedVolumes, TheRootTheHomeAndEveryVolumeOnce) {
+    FakeSys sys;
+    sys.Disk("pci0000:00/usb2/2-1", "sdc", false);
+    MountedVolumes volumes(
+        sys.Root(),
+        [] {
+            return std::vector<Mount>{{"/", "/dev/sda1", "ext4"},
+                                      {"/media/user/PANEL", "/dev/sdc1", "vfat"},
+                                      {"/home/user", "/dev/sda2", "ext4"}};
+        },
+        "/home/user");
+    const std::vector<Drive> expected = {
+        {"/", "/", DriveKind::Fixed},
+        {"/home/user/", "/home/user", DriveKind::Fixed},
+        {"/media/user/PANEL/", "/media/user/PANEL", DriveKind::Removable},
+    };
+    EXPECT_EQ(volumes.Drives(), expected);
+    EXPECT_EQ(
+        volumes.RemovableDisks(),
+        (std::vector<Drive>{{"/media/user/PANEL/", "/media/user/PANEL", DriveKind::Removable}}));
+}
+
+TEST(MountedVolumes, TheSystemsOwnTableReads) {
+    // Whatever this machine has mounted: the root at least, every entry once.
+    const auto drives = SystemDrives()->Drives();
+    ASSERT_FALSE(drives.empty());
+    EXPECT_EQ(drives.front().root, QString("/"));
+    for (size_t i = 0; i < drives.size(); ++i) {
+        EXPECT_TRUE(drives[i].root.endsWith('/'));
+        for (size_t j = i + 1; j < drives.size(); ++j) EXPECT_NE(drives[i].root, drives[j].root);
+    }
+}
