@@ -336,7 +336,7 @@ void TForm2::SetMemo(std::string bytes) {
 }
 
 bool TForm2::LoadLinesToMemo(const QString& fileName) {
-    const auto bytes = ReadFileBytes(QFile::encodeName(fileName).toStdString());
+    const auto bytes = ReadFileBytes(PathFromQ(fileName));
     if (!bytes) return false;
     SetMemo(JoinLines(SplitLines(*bytes)));
     return true;
@@ -494,7 +494,7 @@ bool TForm2::CryptoLoadFromFile(const QString& fileName, std::string& key) {
     KeyPromptWindow prompt(*dialogs_.keyPrompt, dialogs_);
     CryptoErrors errors(dialogs_);
     std::string payload;
-    if (!travo::CryptoLoadFromFile(QFile::encodeName(fileName).toStdString(), key, prompt, errors,
+    if (!travo::CryptoLoadFromFile(PathFromQ(fileName), key, prompt, errors,
                                    payload)) {
         return false;
     }

@@ -5,7 +5,7 @@
 
 namespace travo {
 
-bool CryptoLoadFromFile(const std::string& path, std::string& key, KeyPrompt& prompt,
+bool CryptoLoadFromFile(const std::filesystem::path& path, std::string& key, KeyPrompt& prompt,
                         CryptoErrorReport& errors, std::string& payload) {
     prompt.BeginAttempt();
     bool success = true;

@@ -2,6 +2,7 @@
 // The attempt to open a protected file: try the key at hand, ask for another one
 // until the file reads, the installer gives up, or the file is no protected
 // configuration at all.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
 
 // key: in, the key to try first without asking (may be empty); out, the key last
 // tried or confirmed, exactly as typed. On success payload holds the text.
-bool CryptoLoadFromFile(const std::string& path, std::string& key, KeyPrompt& prompt,
+bool CryptoLoadFromFile(const std::filesystem::path& path, std::string& key, KeyPrompt& prompt,
                         CryptoErrorReport& errors, std::string& payload);
 
 // The error dialog's texts for codes 1 and 2.

@@ -88,7 +88,7 @@ CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view key) {
     return result;
 }
 
-CryptoResult LoadCryptoFile(const std::string& path, std::string_view key) {
+CryptoResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key) {
     if (key.size() < 32) return {CryptoShortKey, {}};
     auto bytes = ReadFileBytes(path, kCryptoReadLimit);
     return DecodeCryptoBytes(bytes ? std::move(*bytes) : std::string(), key);

@@ -2,6 +2,7 @@
 // Reading protected configuration files: a plain header (signature, alias,
 // identifier) and a body of enciphered 8-byte blocks.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ struct CryptoResult {
 CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view expandedKey);
 
 // Reads up to 64001 bytes of the file and deciphers them.
-CryptoResult LoadCryptoFile(const std::string& path, std::string_view expandedKey);
+CryptoResult LoadCryptoFile(const std::filesystem::path& path, std::string_view expandedKey);
 
 // Where the first line of a protected file ends and its alias starts; nothing
 // when the first line is not the signature.

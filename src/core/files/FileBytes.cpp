@@ -1,14 +1,11 @@
 #include "files/FileBytes.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <fstream>
 
 namespace travo {
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::string bytes;
     // Sized from the file's length where it has one, so that a file is read in one go;
@@ -23,12 +20,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t li
         const std::size_t have = bytes.size();
         const std::size_t chunk = std::min(want, limit - have);
         bytes.resize(have + chunk);
-        const std::size_t got = std::fread(bytes.data() + have, 1, chunk, file.get());
+        file.read(bytes.data() + have, static_cast<std::streamsize>(chunk));
+        const auto got = static_cast<std::size_t>(file.gcount());
         bytes.resize(have + got);
         if (got < chunk) break;
         want = 1 << 16;
     }
-    if (std::ferror(file.get())) return std::nullopt;
+    if (file.bad()) return std::nullopt;
     return bytes;
 }
 

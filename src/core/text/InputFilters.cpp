@@ -1,6 +1,7 @@
 #include "text/InputFilters.h"
 
 #include <array>
+#include <string_view>
 
 namespace travo {
 namespace {
@@ -17,6 +18,13 @@ CharSet Make(std::initializer_list<std::pair<int, int>> ranges) {
 } // namespace
 
 const CharSet& FilterSet(FilterKind kind) {
+    static const CharSet fileName = [] {
+        CharSet set;
+        set.codes.set();
+        for (unsigned char c : std::string_view("\"*/:<>?\\|")) set.codes.reset(c);
+        return set;
+    }();
+    if (kind == FilterKind::FileName) return fileName;
     static const std::array<CharSet, 6> sets = {
         Make({{'0', '9'}}),
         Make({{'0', '9'}, {65, 255}}),

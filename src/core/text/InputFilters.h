@@ -18,6 +18,7 @@ enum class FilterKind {
     Phone,     // Backspace, #, *, +, 0..9
     Hex,       // Backspace, 0..9, A..F, a..f
     HexStar,   // as Hex, and *
+    FileName,  // everything but the nine signs a file name cannot hold: " * / : < > ? \ |
 };
 
 const CharSet& FilterSet(FilterKind kind);
