@@ -65,6 +65,7 @@ int RunEditor(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    QCoreApplication::setApplicationName(QStringLiteral("travo4gsm")); // names the backups folder
     InstallQtTranslations();
     QApplication::setStyle(new TravoStyle);
     QFont font(QStringLiteral("Arial"));

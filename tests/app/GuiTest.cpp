@@ -129,7 +129,30 @@ void Type(QWidget* target, const QString& text) {
     for (const QChar c : text) Key(target, Qt::Key_unknown, QString(c));
 }
 
+std::optional<QString> ScriptedFiles::Next(const FileRequest& request) {
+    requests.push_back(request);
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> ScriptedFiles::Open(const FileRequest& request) {
+    return Next(request);
+}
+
+std::optional<QString> ScriptedFiles::Save(const FileRequest& request) {
+    return Next(request);
+}
+
 EditorHarness::EditorHarness() {
+    auto files = std::make_unique<ScriptedFiles>();
+    files_ = files.get();
+    state_.files = std::move(files);
+    auto drives = std::make_unique<FakeDrives>();
+    drives_ = drives.get();
+    state_.drives = std::move(drives);
+    state_.backupFolder = Path("backups");
+    state_.clock = &EditorHarness::Now;
     state_.settings.ProgramPath = dir_.Path() / "";
     state_.store = std::make_unique<QtSettingsStore>(std::make_unique<QSettings>(
         QString::fromStdString((dir_.Path() / "settings.ini").string()), QSettings::IniFormat));

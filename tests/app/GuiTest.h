@@ -57,10 +57,36 @@ template <typename T> T* Find(QWidget* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
 
-// A main window over a temporary folder, with its settings in an INI file there.
+// The open and save dialogs as a test answers them: each request is kept, each
+// answer taken from the queue (an empty one, or none left: cancelled).
+class ScriptedFiles : public FileChooser {
+public:
+    std::optional<QString> Open(const FileRequest& request) override;
+    std::optional<QString> Save(const FileRequest& request) override;
+    QStringList answers;
+    std::vector<FileRequest> requests;
+
+private:
+    std::optional<QString> Next(const FileRequest& request);
+};
+
+// The drives a test gives.
+class FakeDrives : public DriveList {
+public:
+    std::vector<Drive> Drives() override { return drives; }
+    std::vector<Drive> drives;
+};
+
+// A main window over a temporary folder, with its settings in an INI file there,
+// its file dialogs and drives answered by the test, the panel's backups in a folder
+// of the temporary folder and a clock that stands still.
 class EditorHarness {
 public:
     EditorHarness();
+    ScriptedFiles& Files() { return *files_; }
+    FakeDrives& Drives() { return *drives_; }
+    QString BackupFolder() const { return Path("backups"); }
+    static QDateTime Now() { return QDateTime(QDate(2026, 12, 11), QTime(19, 5, 42)); }
     // Starts the window with a command line and waits until its start-up is done.
     bool Start(QStringList arguments = {});
     TForm2& Window() { return *window_; }
@@ -72,6 +98,8 @@ public:
 private:
     TempDir dir_;
     AppState state_;
+    ScriptedFiles* files_;
+    FakeDrives* drives_;
     std::unique_ptr<TForm2> window_;
 };
 

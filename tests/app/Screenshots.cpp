@@ -7,8 +7,11 @@
 #include <QTimer>
 
 #include "QtText.h"
+#include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
+#include "dialogs/FormPathTree.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
 #include "pages/PageKeys.h"
@@ -56,6 +59,16 @@ int main(int argc, char** argv) {
         d.keyPrompt->show();
         d.keyPrompt->grab().save(QDir(out).filePath("key.png"));
         d.keyPrompt->hide();
+        d.config->SetSettings(state.settings);
+        d.config->show();
+        d.config->grab().save(QDir(out).filePath("settings.png"));
+        d.config->hide();
+        d.pathTree->show();
+        d.pathTree->grab().save(QDir(out).filePath("folders.png"));
+        d.pathTree->hide();
+        d.disks->show();
+        d.disks->grab().save(QDir(out).filePath("disks.png"));
+        d.disks->hide();
         app.quit();
     });
     window.show();

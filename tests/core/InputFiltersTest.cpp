@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "text/InputFilters.h"
 
 using namespace travo;
@@ -23,6 +25,10 @@ TEST(InputFilters, EveryCodeOfEverySet) {
          [&](int c) { return c == 8 || c == '#' || c == '*' || c == '+' || digit(c); }},
         {FilterKind::Hex, [&](int c) { return c == 8 || hex(c); }},
         {FilterKind::HexStar, [&](int c) { return c == 8 || c == '*' || hex(c); }},
+        {FilterKind::FileName,
+         [&](int c) {
+             return std::string_view("\"*/:<>?\\|").find(char(c)) == std::string_view::npos;
+         }},
     };
     for (const auto& c : cases) {
         for (int code = 0; code < 256; ++code) {

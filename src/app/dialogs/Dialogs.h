@@ -9,14 +9,20 @@ namespace travo {
 class TFormErrorMessage;
 class TFormOkMessage;
 class TFormDialogSetKeyConfig;
+class TFormLogicalDisks;
+class TDialogConfig;
+class TFormSelectPathTree;
 
 // Shows a dialog modally and gives its result; tests may answer in its place.
 using ModalRunner = std::function<int(QDialog&)>;
 
 struct Dialogs {
+    TFormLogicalDisks* disks = nullptr;
     TFormErrorMessage* error = nullptr;
     TFormOkMessage* ok = nullptr;
+    TDialogConfig* config = nullptr;
     TFormDialogSetKeyConfig* keyPrompt = nullptr;
+    TFormSelectPathTree* pathTree = nullptr;
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 
     int Show(QDialog& dialog) const { return run(dialog); }

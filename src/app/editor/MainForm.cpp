@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,8 +18,11 @@
 
 #include "QtText.h"
 #include "crypto/CryptoAttempt.h"
+#include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
+#include "dialogs/FormPathTree.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/ValidationRun.h"
 #include "files/ConfigLoad.h"
@@ -124,10 +128,7 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
     setWindowTitle(CaptionPrefix()); // and no program name while a dialog stands over it at start
     CreateFrame();
     FormCreate();
-    // Created once, after the window, so that they stand over it.
-    dialogs_.error = new TFormErrorMessage(this);
-    dialogs_.ok = new TFormOkMessage(this);
-    dialogs_.keyPrompt = new TFormDialogSetKeyConfig(this);
+    CreateDialogs();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -136,6 +137,70 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::CreateDialogs() {
+    if (!state_.drives) state_.drives = SystemDrives();
+    if (!state_.files) state_.files = std::make_unique<QtFileChooser>(this);
+    if (state_.backupFolder.isEmpty()) {
+        state_.backupFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
+    }
+    if (!state_.clock) state_.clock = [] { return QDateTime::currentDateTime(); };
+    // Created once, after the window, so that they stand over it; in the order of start-up.
+    dialogs_.disks = new TFormLogicalDisks(this, *state_.drives);
+    dialogs_.error = new TFormErrorMessage(this);
+    dialogs_.ok = new TFormOkMessage(this);
+    dialogs_.config =
+        new TDialogConfig(this, [this](bool shown) { hintHook_->SetHintsShown(shown); });
+    dialogs_.keyPrompt = new TFormDialogSetKeyConfig(this);
+    dialogs_.pathTree = new TFormSelectPathTree(this, *state_.drives);
+    dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
+        dialogs_.pathTree->SelectedPath = current;
+        if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
+        return dialogs_.pathTree->SelectedPath;
+    });
+    files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
+                                            state_.backupFolder, state_.clock);
+}
+
+void TForm2::B_OpenClick() {
+    // The list of the save folder (list mode) comes with the file list; until then
+    // both modes open through the dialog.
+    files_->OpenFileDirectly();
+}
+
+void TForm2::B_ConfigClick() {
+    dialogs_.config->SetSettings(state_.settings);
+    if (dialogs_.Show(*dialogs_.config) != mrOk) return;
+    state_.settings = dialogs_.config->Settings();
+    hintHook_->SetHintsShown(!state_.settings.HideHint);
+    if (state_.store && SaveSettings(*state_.store, state_.settings)) return;
+    dialogs_.error->SetMessages(
+        QFromUtf8("Ошибка записи параметров работы - параметры не сохранены"),
+        QFromUtf8("Проверьте права на запись параметров программы"), false, true);
+    dialogs_.Show(*dialogs_.error);
+}
+
+bool TForm2::LoadPlainFile(const QString& path) {
+    if (!LoadLinesToMemo(path)) return false;
+    LoadFormFromFile(state_.working, {});
+    return true;
+}
+
+bool TForm2::LoadProtectedFile(const QString& path, std::string& key) {
+    if (!CryptoLoadFromFile(path, key)) return false;
+    LoadFormFromFile(state_.working, key);
+    return true;
+}
+
+void TForm2::ShowOpened(const QString& path, StatusKind kind) {
+    fileName_ = path;
+    FormatStaticTextStatus(path, kind, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
+    setWindowTitle(CaptionPrefix() + QDir::toNativeSeparators(path));
+    Redraw_All();
+    PagesParam->hide();
+    PagesParam->show();
+}
 
 PictureButton* TForm2::Button(const char* name, int tag, QRect geometry) {
     auto* b = new PictureButton(this, tag, true);
@@ -237,6 +302,10 @@ void TForm2::CreateFrame() {
     T_HideToolTip->setInterval(1800);
 
     connect(B_Default, &QPushButton::clicked, this, [this] { B_DefaultClick(); });
+    connect(B_Open, &QPushButton::clicked, this, [this] { B_OpenClick(); });
+    connect(B_Save, &QPushButton::clicked, this, [this] { files_->B_SaveClick(); });
+    connect(B_SaveToDevice, &QPushButton::clicked, this, [this] { files_->B_SaveToDeviceClick(); });
+    connect(B_Config, &QPushButton::clicked, this, [this] { B_ConfigClick(); });
     connect(T_HideToolTip, &QTimer::timeout, this, [this] { T_HideToolTipTimer(); });
     connect(PagesParam, &QTabWidget::currentChanged, this,
             [this](int index) { PageShown(PagesParam->widget(index)); });
@@ -494,8 +563,7 @@ bool TForm2::CryptoLoadFromFile(const QString& fileName, std::string& key) {
     KeyPromptWindow prompt(*dialogs_.keyPrompt, dialogs_);
     CryptoErrors errors(dialogs_);
     std::string payload;
-    if (!travo::CryptoLoadFromFile(PathFromQ(fileName), key, prompt, errors,
-                                   payload)) {
+    if (!travo::CryptoLoadFromFile(PathFromQ(fileName), key, prompt, errors, payload)) {
         return false;
     }
     SetMemo(JoinLines(SplitLines(payload)));

@@ -7,8 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "Drives.h"
 #include "dialogs/Dialogs.h"
 #include "editor/StatusLine.h"
+#include "files/FileChooser.h"
+#include "files/FileCommands.h"
 #include "files/Settings.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
@@ -27,12 +30,18 @@ class GridEditors;
 class HintHook;
 class PictureButton;
 
-// What lives as long as the program: settings, the two configurations.
+// What lives as long as the program: settings, the two configurations, and the
+// program's ways to the outside, which tests replace (the window makes the real
+// ones for those left empty).
 struct AppState {
     TParamWork settings;
     std::unique_ptr<SettingsStore> store;
     T_Command_DEVICE working;
     T_Command_DEVICE spare;
+    std::unique_ptr<DriveList> drives;
+    std::unique_ptr<FileChooser> files;
+    QString backupFolder; // the panel's replaced config.ini files
+    FileCommands::Clock clock;
 };
 
 // The main window's buttons by Tag: the Tag picks the caption and the picture.
@@ -48,7 +57,7 @@ enum MainButtonTag : int {
     kTagOpenDirectly = 10,
 };
 
-class TForm2 : public QWidget, public EditorFrame {
+class TForm2 : public QWidget, public EditorFrame, public FileHost {
     Q_OBJECT
 public:
     // arguments: the command line without the program; folder: where ".\config.ini" is looked for.
@@ -59,11 +68,23 @@ public:
     T_Command_DEVICE& Working() override { return state_.working; }
     GridEditors& Grids() override { return *grids_; }
     const Dialogs& GetDialogs() const override { return dialogs_; }
+    HintHook& Hints() { return *hintHook_; }
     void Track(QWidget* control, const EditorPage& page) override;
     void GotoItem(QWidget* page, QWidget* control) override;
     bool IsActivePage(const QWidget* page) const override;
     bool RunChecks(Page page, const std::function<void()>& redraw) override;
     void ShowWarningTip(QWidget* tip) override;
+
+    // FileHost
+    const TParamWork& CurrentSettings() const override { return state_.settings; }
+    bool LoadPlainFile(const QString& path) override;
+    bool LoadProtectedFile(const QString& path, std::string& key) override;
+    void ShowOpened(const QString& path, StatusKind kind) override;
+
+    // The button bar.
+    void B_OpenClick();
+    void B_ConfigClick();
+    FileCommands& Files() { return *files_; }
 
     // Frame operations.
     void FormShow();
@@ -72,8 +93,8 @@ public:
                                 const QString& date);
     void LoadFormFromFile(T_Command_DEVICE& device, const std::string& key);
     void Redraw_All();
-    void UnLoad_All();
-    bool Check_All(bool flag);
+    void UnLoad_All() override;
+    bool Check_All(bool flag) override;
     void B_DefaultClick();
     bool CryptoLoadFromFile(const QString& fileName, std::string& key);
     // Reads a plain file's lines into the text page; false when it cannot be read.
@@ -89,8 +110,6 @@ public:
     EditorPage& PageById(Page id) const;
     // The widget a fault's field names; null for a field of no page.
     QWidget* FieldControl(Field field) const;
-
-    HintHook& Hints() { return *hintHook_; }
 
     QTabWidget* PagesParam;
     QWidget* Tab_Common;
@@ -128,6 +147,7 @@ private:
     void FormCreate();
     void CreateFrame();
     void CreatePages();
+    void CreateDialogs();
     PictureButton* Button(const char* name, int tag, QRect geometry);
     void PageShown(QWidget* page);
     void GotoField(const FocusTarget& target);
@@ -141,6 +161,7 @@ private:
     QString folder_;
     Dialogs dialogs_;
     std::unique_ptr<GridEditors> grids_;
+    std::unique_ptr<FileCommands> files_;
     HintHook* hintHook_ = nullptr;
     std::vector<std::unique_ptr<EditorPage>> pages_;
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons

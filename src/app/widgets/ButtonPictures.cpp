@@ -245,4 +245,9 @@ std::vector<QPixmap> KeyPromptPictures() {
     return {DrawPicture(Glyph::Check, 24, 22), DrawPicture(Glyph::Cancel, 24, 22)};
 }
 
+std::vector<QPixmap> SettingsDialogPictures() {
+    return {DrawPicture(Glyph::Check, 24, 22), DrawPicture(Glyph::Cancel, 24, 22),
+            DrawPicture(Glyph::Browse, 24, 22)};
+}
+
 } // namespace travo

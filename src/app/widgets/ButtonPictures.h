@@ -30,7 +30,9 @@ std::vector<QPixmap> MainButtonPictures();
 std::vector<QPixmap> ErrorDialogPictures();
 // Confirmation dialog: cancel, continue.
 std::vector<QPixmap> OkDialogPictures();
-// Key prompt: apply, cancel.
+// Key prompt and the choosers: apply, cancel.
 std::vector<QPixmap> KeyPromptPictures();
+// Settings dialog: apply, cancel, choose a folder.
+std::vector<QPixmap> SettingsDialogPictures();
 
 } // namespace travo

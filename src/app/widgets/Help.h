@@ -63,6 +63,21 @@ enum Context : std::int32_t {
     KeyMode = 712,
     KeyCode = 713,
     KeyParts = 714,
+    SettingsDialog = 2000,
+    HideHint = 2001,
+    OpenMode = 2002,
+    OpenNormal = 2003,
+    OpenList = 2004,
+    SavePath = 2005,
+    SavePathButton = 2006,
+    SaveMask = 2007,
+    MaskGroup = 2100,
+    MaskPrefix = 2110,
+    MaskSuffix = 2111,
+    MaskDelimiter1 = 2112, // 2113 and 2114 for the next two
+    MaskElement = 2120,
+    MaskKindEmpty = 2121, // 2122 .. 2125 for the next kinds, in their order
+    MaskExample = 2130,
 };
 } // namespace help
 

@@ -22,6 +22,7 @@ public:
     HintHook(QObject* parent, QTabWidget* pages);
     // The application-wide hint switch (the settings' hide-hints option turns it off).
     void SetHintsShown(bool shown) { shown_ = shown; }
+    bool HintsShown() const { return shown_; }
     // The text the hook shows for a widget at a point of it; empty for none.
     QString HintAt(QWidget* widget, QPoint pos, QRect* area) const;
 

@@ -19,6 +19,7 @@ class FocusLabel : public QLabel {
     Q_OBJECT
 public:
     FocusLabel(const QString& text, QWidget* parent, QWidget* focusControl = nullptr);
+    void SetFocusControl(QWidget* control) { focusControl_ = control; }
     QWidget* FocusControl() const { return focusControl_; }
 
 protected:

@@ -1,0 +1,164 @@
+#include "files/FileCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "FileWriter.h"
+#include "QtText.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormLogicalDisks.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "files/FileChooser.h"
+#include "files/MaskFileName.h"
+#include "files/Settings.h"
+#include "model/Device.h"
+#include "text/ConfigWriter.h"
+#include "text/TextLines.h"
+
+namespace travo {
+namespace {
+
+const QByteArray kClockText = QByteArrayLiteral("TRAVO 4GSM clock file");
+
+FileFilter Filter(const char* description, QStringList patterns) {
+    return {QFromUtf8(description), std::move(patterns)};
+}
+
+FileRequest OpenRequest() {
+    FileRequest r;
+    r.filters = {
+        Filter("Конфигурация прибора (*.ini)", {"*.ini"}),
+        Filter("Конфигурация GSM-прибора (*.gsm)", {"*.gsm"}),
+        Filter("Шифрованная конфигурация (*.cry)", {"*.cry"}),
+        Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)", {"*.ini", "*.gsm", "*.cry"})};
+    r.selectedFilter = 3;
+    r.defaultSuffix = "ini";
+    return r;
+}
+
+FileRequest SaveRequest() {
+    FileRequest r;
+    // No protected files: the program writes plain text only, whatever the name.
+    r.filters = {Filter("Конфигурация прибора (*.ini)", {"*.ini"}),
+                 Filter("Конфигурация GSM-прибора (*.gsm)", {"*.gsm"}),
+                 Filter("Все поддерживаемые форматы (*.ini, *.gsm)", {"*.ini", "*.gsm"})};
+    r.selectedFilter = 0;
+    r.defaultSuffix = "ini";
+    return r;
+}
+
+} // namespace
+
+FileCommands::FileCommands(FileHost& host, FileChooser& chooser, TFormLogicalDisks& disks,
+                           QString backups, Clock clock)
+    : host_(host), chooser_(chooser), disks_(disks), backups_(std::move(backups)),
+      clock_(std::move(clock)), writes_(FileWrites::Real()) {}
+
+FileWrites FileWrites::Real() {
+    return {[](const QString& path, const QByteArray& bytes) { return ReplaceFile(path, bytes); },
+            [](const QString& path, const QByteArray& expected) {
+                return CheckWritten(path, expected);
+            }};
+}
+
+void FileCommands::ShowError(const char* message, const char* recommendation) {
+    const Dialogs& d = host_.GetDialogs();
+    d.error->SetMessages(QFromUtf8(message), QFromUtf8(recommendation), false, true);
+    d.Show(*d.error);
+}
+
+void FileCommands::ShowDone(const QString& secondLine) {
+    const Dialogs& d = host_.GetDialogs();
+    d.ok->SetMessages(QFromUtf8("Операция выполнена"), secondLine, false);
+    d.Show(*d.ok);
+}
+
+bool FileCommands::Written(WriteFault fault) {
+    switch (fault) {
+    case WriteFault::None: return true;
+    case WriteFault::ReadOnly:
+        ShowError("Ошибка записи в файл - файл не может быть записан",
+                  "Проверьте отсутствие запрета записи");
+        return false;
+    case WriteFault::CannotCreate:
+    case WriteFault::CannotWrite: break;
+    }
+    ShowError("Ошибка записи в файл - файл не может быть создан",
+              "Проверьте отсутствие запрета записи и наличие свободного места");
+    return false;
+}
+
+QByteArray FileCommands::ConfigurationText() {
+    TextLines lines;
+    WriteConfig(host_.Working(), lines);
+    const std::string text = JoinLines(lines);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FileCommands::OpenFileDirectly() {
+    const std::optional<QString> path = chooser_.Open(OpenRequest());
+    if (!path) return;
+    if (QFileInfo(*path).suffix().compare("cry", Qt::CaseInsensitive) == 0) {
+        std::string key = host_.GetDialogs().keyPrompt->FieldText();
+        if (!host_.LoadProtectedFile(*path, key)) return;
+    } else if (!host_.LoadPlainFile(*path)) {
+        ShowError("Ошибка открытия файла", "Проверьте наличие файла");
+        return;
+    }
+    host_.ShowOpened(*path, StatusKind::Saved);
+}
+
+void FileCommands::B_SaveClick() {
+    host_.UnLoad_All();
+    if (!host_.Check_All(false)) return;
+    const QByteArray text = ConfigurationText();
+    const TParamWork& settings = host_.CurrentSettings();
+    FileRequest request = SaveRequest();
+    // In list mode the save folder is offered first, once; it stays for the run.
+    if (settings.ListModeOpenSave && saveFolder_.isEmpty())
+        saveFolder_ = QFromPath(settings.ListPathSave);
+    request.folder = saveFolder_;
+    request.name = settings.MaskMode ? QFromCp1251(MakeMaskFileName(settings, {}, {}))
+                                     : QStringLiteral("config.ini");
+    const std::optional<QString> path = chooser_.Save(request);
+    if (!path) return;
+    if (!Written(writes_.replace(*path, text))) return;
+    ShowDone(QFromUtf8("Конфигурация сохранена"));
+}
+
+void FileCommands::B_SaveToDeviceClick() {
+    host_.UnLoad_All();
+    if (!host_.Check_All(false)) return;
+    const Dialogs& d = host_.GetDialogs();
+    if (d.Show(disks_) != mrOk) return;
+    const QString root = disks_.SelectedDiskLetter();
+    if (root.isEmpty()) return;
+    const QByteArray text = ConfigurationText();
+    const QString config = root + "config.ini";
+
+    // What the panel had, kept on this workstation before it is replaced.
+    const bool hadConfig = QFileInfo::exists(config);
+    const bool backedUp = !hadConfig || !BackUpFile(config, backups_, "config", clock_()).isEmpty();
+    if (!Written(writes_.replace(config, text))) return;
+    switch (writes_.check(config, text)) {
+    case ReadBack::Same: break;
+    case ReadBack::Differs:
+        ShowError("Ошибка проверки записи - файл в устройстве отличается от записанного",
+                  "Повторите запись; если ошибка повторится, проверьте устройство");
+        return;
+    case ReadBack::Unreadable:
+        ShowError("Ошибка открытия файла", "Проверьте наличие файла");
+        return;
+    }
+    const bool clockWritten = writes_.replace(root + "clock.txt", kClockText) == WriteFault::None;
+
+    QString result =
+        clockWritten ? QFromUtf8("Файлы успешно записаны в устройство")
+                     : QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан");
+    if (!backedUp) result += QFromUtf8(" (копия прежней конфигурации не сохранена)");
+    ShowDone(result);
+}
+
+} // namespace travo

@@ -1,0 +1,77 @@
+#pragma once
+// "Открыть", "Сохранить" and "В устройство...": a configuration from a file, into
+// a file, and onto the panel's disk, with writes that never lose the old file.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/StatusLine.h"
+
+namespace travo {
+
+class FileChooser;
+class T_Command_DEVICE;
+enum class WriteFault;
+enum class ReadBack;
+class TFormLogicalDisks;
+struct Dialogs;
+struct TParamWork;
+
+// What the file operations need of the main window.
+class FileHost {
+public:
+    virtual ~FileHost() = default;
+    virtual T_Command_DEVICE& Working() = 0;
+    virtual const TParamWork& CurrentSettings() const = 0;
+    virtual const Dialogs& GetDialogs() const = 0;
+    // A plain file's lines through the text page into the working configuration;
+    // false when it cannot be read (the configuration is then unchanged).
+    virtual bool LoadPlainFile(const QString& path) = 0;
+    // A protected file through the key prompt; key in, the key that opened it out.
+    virtual bool LoadProtectedFile(const QString& path, std::string& key) = 0;
+    // The status line, the caption and the pages after a file was read.
+    virtual void ShowOpened(const QString& path, StatusKind kind) = 0;
+    virtual void UnLoad_All() = 0;
+    virtual bool Check_All(bool flag) = 0;
+};
+
+// How the commands write and read back a file; tests make them fail on purpose.
+struct FileWrites {
+    std::function<WriteFault(const QString& path, const QByteArray& bytes)> replace;
+    std::function<ReadBack(const QString& path, const QByteArray& expected)> check;
+    static FileWrites Real();
+};
+
+class FileCommands {
+public:
+    using Clock = std::function<QDateTime()>;
+    // backups: where the panel's previous config.ini is kept before it is replaced.
+    FileCommands(FileHost& host, FileChooser& chooser, TFormLogicalDisks& disks, QString backups,
+                 Clock clock);
+
+    void SetWrites(FileWrites writes) { writes_ = std::move(writes); }
+
+    void OpenFileDirectly();
+    void B_SaveClick();
+    void B_SaveToDeviceClick();
+
+private:
+    void ShowError(const char* message, const char* recommendation);
+    void ShowDone(const QString& secondLine);
+    // A failed replace in the error dialog's words; true when there was none.
+    bool Written(WriteFault fault);
+    QByteArray ConfigurationText();
+
+    FileHost& host_;
+    FileChooser& chooser_;
+    TFormLogicalDisks& disks_;
+    QString backups_;
+    Clock clock_;
+    FileWrites writes_;
+    QString saveFolder_; // the save dialog's initial folder once list mode set it
+};
+
+} // namespace travo

@@ -1,0 +1,441 @@
+// "Открыть", "Сохранить" and "В устройство..." through the buttons, with the file
+// dialogs and the drives answered by the test; faults injected into the writes
+// leave the old files whole.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "CryptoWriter.h"
+#include "FileWriter.h"
+#include "GuiTest.h"
+#include "QtText.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormLogicalDisks.h"
+#include "dialogs/FormOk.h"
+#include "dialogs/FormSetKeyFile.h"
+#include "pages/PageIndic.h"
+#include "text/ConfigWriter.h"
+#include "text/Cp1251.h"
+#include "text/TextLines.h"
+#include "widgets/Editors.h"
+
+using namespace travo;
+using namespace travo::test;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Text(const T_Command_DEVICE& d) {
+    TextLines lines;
+    WriteConfig(d, lines);
+    const std::string text = JoinLines(lines);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Said {
+    QString message, recommendation;
+};
+
+// Answers the next error or success dialog and says what it said.
+void Answer(Said& said) {
+    WhenModal([&said](QDialog* d) {
+        if (auto* e = qobject_cast<TFormErrorMessage*>(d)) {
+            said = {e->ST_Message->text(), e->ST_Recomendation->text()};
+            e->B_Cancel->isHidden() ? e->B_Continue->click() : e->B_Cancel->click();
+        } else if (auto* ok = qobject_cast<TFormOkMessage*>(d)) {
+            said = {ok->StaticTextMessage->text(), ok->StaticTextRecomendation->text()};
+            ok->BitBtnContinue->click();
+        } else {
+            d->done(mrCancel);
+        }
+    });
+}
+
+// Starts the window and gives its configuration a key, so that the validation passes.
+bool StartClean(EditorHarness& h) {
+    if (!h.Start()) return false;
+    h.State().working.SetCryptoKey("key");
+    h.Window().Redraw_All();
+    return true;
+}
+
+// The disk chooser: the first disk chosen.
+void ChooseFirstDisk() {
+    WhenModal([](QDialog* d) { static_cast<TFormLogicalDisks*>(d)->BtnOK->click(); });
+}
+
+// A harness started clean (a key, so the validation passes), with one removable
+// disk standing in a folder of its own.
+struct Panel {
+    explicit Panel(EditorHarness& h) : h(h) {
+        QDir().mkpath(h.Path("panel"));
+        root = h.Path("panel") + "/";
+        h.Drives().drives = {{h.Path("hdd") + "/", "/hdd", DriveKind::Fixed},
+                             {root, "/media/panel", DriveKind::Removable}};
+    }
+    bool Start() { return StartClean(h); }
+    EditorHarness& h;
+    QString root;
+};
+
+} // namespace
+
+class FileOpsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpGuiTests(); }
+    void cleanup() { QCOMPARE(DropPendingAnswers(), 0); }
+
+    void openingAPlainFile() {
+        for (const char* name : {"site.ini", "site.gsm", "notes.txt"}) {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            TForm2& w = h.Window();
+            const QString file = h.Write(name, "st-41\r\nel-12\r\n");
+            h.Files().answers = {file};
+            w.B_Open->click();
+            QCOMPARE(h.State().working.GetSirena(), 41);
+            QCOMPARE(w.PageOf<PageIndic>().E_Indic_ExtIndic->text(), QString("12"));
+            QVERIFY(w.StaticTextStatus->text().startsWith(QFromUtf8("Конфигурация сохраненная (")));
+            QVERIFY(w.windowTitle().endsWith(QDir::toNativeSeparators(file)));
+            QVERIFY(w.PagesParam->isVisible());
+        }
+        EditorHarness h;
+        QVERIFY(h.Start());
+        h.Window().B_Open->click(); // cancelled: no answer
+        const FileRequest& r = h.Files().requests.at(0);
+        QCOMPARE(r.filters.size(), size_t(4));
+        QCOMPARE(r.filters[3].description,
+                 QFromUtf8("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)"));
+        QCOMPARE(r.filters[3].patterns, (QStringList{"*.ini", "*.gsm", "*.cry"}));
+        QCOMPARE(r.filters[2].description, QFromUtf8("Шифрованная конфигурация (*.cry)"));
+        QCOMPARE(r.selectedFilter, 3);
+        QCOMPARE(r.defaultSuffix, QString("ini"));
+    }
+
+    void cancellingOrAMissingFileChangesNothing() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        const QString status = w.StaticTextStatus->text(), caption = w.windowTitle();
+        h.State().working.SetSirena(5);
+        w.B_Open->click(); // cancelled
+        h.Files().answers = {h.Path("gone.ini")};
+        Said said;
+        Answer(said);
+        w.B_Open->click();
+        QCOMPARE(said.message, QFromUtf8("Ошибка открытия файла"));
+        QCOMPARE(said.recommendation, QFromUtf8("Проверьте наличие файла"));
+        QCOMPARE(h.State().working.GetSirena(), 5);
+        QCOMPARE(w.StaticTextStatus->text(), status);
+        QCOMPARE(w.windowTitle(), caption);
+    }
+
+    // A protected file, its extension in any letter case, opens with the key in
+    // the prompt's field; a wrong one asks; a cancelled prompt changes nothing.
+    void openingAProtectedFile() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        CryptoFileRecipe recipe;
+        recipe.keyText = "Key 1";
+        recipe.payload = "st-42\r\n";
+        const QString file = h.Write("site.CRY", MakeCryptoFile(recipe));
+        TFormDialogSetKeyConfig& prompt = *w.GetDialogs().keyPrompt;
+        prompt.EditKEYConfig->setText("Key 1");
+        h.Files().answers = {file};
+        w.B_Open->click(); // no prompt: the key at hand opens it
+        QCOMPARE(h.State().working.GetSirena(), 42);
+        QCOMPARE(h.State().working.GetCryptoKey(), std::string("Key 1"));
+
+        h.State().working.SetSirena(7);
+        prompt.EditKEYConfig->setText("wrong");
+        bool wrongShown = false;
+        WhenModal([&](QDialog* d) {
+            auto* p = static_cast<TFormDialogSetKeyConfig*>(d);
+            wrongShown = !p->StaticTextErrorKey->isHidden();
+            p->BtnCancel->click();
+        });
+        const QString caption = w.windowTitle();
+        h.Files().answers = {file};
+        w.B_Open->click();
+        QVERIFY(wrongShown);
+        QCOMPARE(h.State().working.GetSirena(), 7);
+        QCOMPARE(w.windowTitle(), caption);
+    }
+
+    void savingProposesTheMasksName() {
+        struct Case {
+            bool mask;
+            const char* name;
+        } const cases[] = {{false, "config.ini"}, {true, "GSM4.ini"}};
+        for (const Case& c : cases) {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            h.State().settings.MaskMode = c.mask;
+            h.State().working.SetCryptoKey("key");
+            h.State().working.SetSirena(43);
+            h.Window().Redraw_All();
+            const QString target = h.Path("saved.ini");
+            h.Files().answers = {target};
+            Said said;
+            Answer(said);
+            h.Window().B_Save->click();
+            const FileRequest& r = h.Files().requests.at(0);
+            QCOMPARE(r.name, QString(c.name));
+            QCOMPARE(r.folder, QString()); // normal mode sets no folder
+            QCOMPARE(r.filters.size(), size_t(3));
+            QCOMPARE(r.filters[2].patterns, (QStringList{"*.ini", "*.gsm"}));
+            QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
+            QCOMPARE(said.recommendation, QFromUtf8("Конфигурация сохранена"));
+            QCOMPARE(Read(target), Text(h.State().working));
+            QVERIFY(Read(target).contains("st-43"));
+        }
+    }
+
+    // In list mode the save folder is offered the first time, and stays.
+    void listModeOffersTheSaveFolderOnce() {
+        EditorHarness h;
+        QVERIFY(StartClean(h));
+        h.State().settings.ListModeOpenSave = true;
+        h.State().settings.ListPathSave = PathFromQ(h.Path("objects") + "/");
+        h.Window().B_Save->click(); // cancelled
+        h.State().settings.ListPathSave = PathFromQ(h.Path("elsewhere") + "/");
+        h.Window().B_Save->click();
+        QCOMPARE(h.Files().requests.at(0).folder, h.Path("objects") + "/");
+        QCOMPARE(h.Files().requests.at(1).folder, h.Path("objects") + "/");
+    }
+
+    void aReadOnlyFileIsNotReplaced() {
+        EditorHarness h;
+        QVERIFY(StartClean(h));
+        const QString target = h.Write("locked.ini", "old\r\n");
+        QFile::setPermissions(target, QFileDevice::ReadOwner);
+        h.Files().answers = {target};
+        Said said;
+        Answer(said);
+        h.Window().B_Save->click();
+        QCOMPARE(said.message, QFromUtf8("Ошибка записи в файл - файл не может быть записан"));
+        QCOMPARE(said.recommendation, QFromUtf8("Проверьте отсутствие запрета записи"));
+        QCOMPARE(Read(target), QByteArray("old\r\n"));
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A faulty configuration shows its fault and nothing else: no file dialog, no disk.
+    void aFaultyConfigurationIsNeitherSavedNorWritten() {
+        EditorHarness h;
+        Panel panel(h);
+        QVERIFY(h.Start()); // no key: the key rule fails
+        for (PictureButton* button : {h.Window().B_Save, h.Window().B_SaveToDevice}) {
+            Said said;
+            Answer(said);
+            button->click();
+            QCOMPARE(said.message, QFromUtf8("Не задан ключ шифрования файла конфигурации"));
+        }
+        QVERIFY(h.Files().requests.empty());
+        QVERIFY(QDir(panel.root).isEmpty());
+    }
+
+    void writingToThePanel() {
+        EditorHarness h;
+        Panel panel(h);
+        QVERIFY(panel.Start());
+        TForm2& w = h.Window();
+        QFile::remove(panel.root + "config.ini");
+        h.Write("panel/config.ini", "the panel's own\r\n");
+        ChooseFirstDisk();
+        Said said;
+        connect(
+            w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+            Qt::SingleShotConnection);
+        w.B_SaveToDevice->click();
+        QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
+        QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
+        QCOMPARE(Read(panel.root + "config.ini"), Text(h.State().working));
+        QCOMPARE(Read(panel.root + "clock.txt"), QByteArray("TRAVO 4GSM clock file"));
+        QCOMPARE(QFileInfo(panel.root + "clock.txt").size(), 21);
+        // What the panel had is kept on the workstation.
+        QCOMPARE(Read(h.BackupFolder() + "/config-2026-12-11_19-05-42.ini"),
+                 QByteArray("the panel's own\r\n"));
+
+        // The same configuration saved is the same bytes.
+        h.Files().answers = {h.Path("saved.ini")};
+        Answer(said);
+        w.B_Save->click();
+        QCOMPARE(Read(h.Path("saved.ini")), Read(panel.root + "config.ini"));
+    }
+
+    void thePanelDiskChooser() {
+        EditorHarness h;
+        Panel panel(h);
+        h.Drives().drives.push_back(
+            {h.Path("stick2") + "/", "/media/stick2", DriveKind::Removable});
+        h.Drives().drives.push_back({h.Path("cd") + "/", "/media/cd", DriveKind::CdRom});
+        QVERIFY(panel.Start());
+        TFormLogicalDisks& disks = *h.Window().GetDialogs().disks;
+        QStringList items;
+        QString chosen;
+        WhenModal([&](QDialog*) {
+            for (int i = 0; i < disks.ListBoxDisks->count(); ++i)
+                items << disks.ListBoxDisks->item(i)->text();
+            disks.ListBoxDisks->setCurrentRow(1);
+            disks.BtnOK->click();
+        });
+        QCOMPARE(disks.exec(), int(mrOk));
+        QCOMPARE(items, (QStringList{QFromUtf8("Disk /media/panel [сменный диск]"),
+                                     QFromUtf8("Disk /media/stick2 [сменный диск]")}));
+        QCOMPARE(disks.SelectedDiskLetter(), h.Path("stick2") + "/");
+        WhenModal([&](QDialog*) { disks.BtnCancel->click(); });
+        QCOMPARE(disks.exec(), int(mrCancel));
+        QCOMPARE(disks.SelectedDiskLetter(), QString());
+
+        // No removable disk: nothing to choose, and nothing is written.
+        h.Drives().drives = {{h.Path("hdd") + "/", "/hdd", DriveKind::Fixed}};
+        bool chooseEnabled = true;
+        int count = -1;
+        WhenModal([&](QDialog*) {
+            chooseEnabled = disks.BtnOK->isEnabled();
+            count = disks.ListBoxDisks->count();
+            disks.BtnCancel->click();
+        });
+        h.Window().B_SaveToDevice->click();
+        QVERIFY(!chooseEnabled);
+        QCOMPARE(count, 0);
+        QVERIFY(QDir(panel.root).isEmpty());
+    }
+
+    // Whatever step of the write fails, the panel keeps its configuration byte for
+    // byte, and the installer is told.
+    void aFailedWriteLeavesThePanelsFileWhole() {
+        struct Case {
+            const char* name;
+            std::function<FileWrites()> writes;
+            const char* message;
+            const char* recommendation;
+        };
+        auto failingAt = [](WriteStep step) {
+            return [step] {
+                FileWrites w = FileWrites::Real();
+                w.replace = [step](const QString& path, const QByteArray& bytes) {
+                    return ReplaceFile(path, bytes, [step](WriteStep s) { return s == step; });
+                };
+                return w;
+            };
+        };
+        const char* created = "Ошибка записи в файл - файл не может быть создан";
+        const char* space = "Проверьте отсутствие запрета записи и наличие свободного места";
+        const std::vector<Case> cases = {
+            {"no temporary file", failingAt(WriteStep::Create), created, space},
+            {"the write", failingAt(WriteStep::Write), created, space},
+            {"flush and rename", failingAt(WriteStep::Commit), created, space},
+        };
+        for (const Case& c : cases) {
+            EditorHarness h;
+            Panel panel(h);
+            QVERIFY(panel.Start());
+            h.Write("panel/config.ini", "the panel's own\r\n");
+            h.Window().Files().SetWrites(c.writes());
+            ChooseFirstDisk();
+            Said said;
+            connect(
+                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+                Qt::SingleShotConnection);
+            h.Window().B_SaveToDevice->click();
+            QVERIFY2(said.message == QFromUtf8(c.message), c.name);
+            QVERIFY2(said.recommendation == QFromUtf8(c.recommendation), c.name);
+            QVERIFY2(Read(panel.root + "config.ini") == "the panel's own\r\n", c.name);
+            QVERIFY2(!QFileInfo::exists(panel.root + "clock.txt"), c.name);
+            QCOMPARE(QDir(panel.root).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"config.ini"});
+        }
+    }
+
+    void aReadOnlyPanelFileAndAReadBackThatDiffers() {
+        {
+            EditorHarness h;
+            Panel panel(h);
+            QVERIFY(panel.Start());
+            const QString config = h.Write("panel/config.ini", "the panel's own\r\n");
+            QFile::setPermissions(config, QFileDevice::ReadOwner);
+            ChooseFirstDisk();
+            Said said;
+            connect(
+                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+                Qt::SingleShotConnection);
+            h.Window().B_SaveToDevice->click();
+            QCOMPARE(said.message, QFromUtf8("Ошибка записи в файл - файл не может быть записан"));
+            QCOMPARE(Read(config), QByteArray("the panel's own\r\n"));
+            QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        {
+            EditorHarness h;
+            Panel panel(h);
+            QVERIFY(panel.Start());
+            FileWrites writes = FileWrites::Real();
+            writes.check = [](const QString&, const QByteArray&) { return ReadBack::Differs; };
+            h.Window().Files().SetWrites(writes);
+            ChooseFirstDisk();
+            Said said;
+            connect(
+                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+                Qt::SingleShotConnection);
+            h.Window().B_SaveToDevice->click();
+            QCOMPARE(
+                said.message,
+                QFromUtf8("Ошибка проверки записи - файл в устройстве отличается от записанного"));
+            QVERIFY(!QFileInfo::exists(panel.root + "clock.txt"));
+        }
+    }
+
+    void aClockFileThatCannotBeWrittenIsSaid() {
+        EditorHarness h;
+        Panel panel(h);
+        QVERIFY(panel.Start());
+        FileWrites writes = FileWrites::Real();
+        writes.replace = [](const QString& path, const QByteArray& bytes) {
+            return path.endsWith("clock.txt") ? WriteFault::CannotCreate : ReplaceFile(path, bytes);
+        };
+        h.Window().Files().SetWrites(writes);
+        ChooseFirstDisk();
+        Said said;
+        connect(
+            h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+            Qt::SingleShotConnection);
+        h.Window().B_SaveToDevice->click();
+        QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
+        QCOMPARE(said.recommendation,
+                 QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан"));
+        QCOMPARE(Read(panel.root + "config.ini"), Text(h.State().working));
+    }
+
+    // A protected file whose text names no key keeps the key that opened it, as key
+    // and as old key, in what is saved.
+    void theKeyOfAProtectedFileIsCarriedIntoTheSavedFile() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        CryptoFileRecipe recipe;
+        recipe.keyText = "K 9";
+        recipe.payload = "st-44\r\n";
+        const QString file = h.Write("site.cry", MakeCryptoFile(recipe));
+        h.Window().GetDialogs().keyPrompt->EditKEYConfig->setText("K 9");
+        h.Files().answers = {file, h.Path("out.ini")};
+        h.Window().B_Open->click();
+        Said said;
+        Answer(said);
+        h.Window().B_Save->click();
+        const QByteArray saved = Read(h.Path("out.ini"));
+        QVERIFY(saved.contains("\r\nks2-K 9 "));
+        QVERIFY(saved.contains("\r\nks1-K 9 "));
+        QVERIFY(saved.contains("st-44"));
+    }
+};
+
+QTEST_MAIN(FileOpsTest)
+#include "FileOpsTest.moc"
