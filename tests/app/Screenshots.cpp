@@ -1,5 +1,5 @@
 // Renders every page and dialog of the editor to PNG files, to look at them:
-// screenshots DIR [FILE]
+// screenshots DIR [FILE [FOLDER]]
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -69,6 +69,13 @@ int main(int argc, char** argv) {
         d.disks->show();
         d.disks->grab().save(QDir(out).filePath("disks.png"));
         d.disks->hide();
+        if (argc > 3) { // the list of a folder
+            state.settings.ListModeOpenSave = true;
+            state.settings.ListPathSave = PathFromQ(QString::fromLocal8Bit(argv[3]) + "/");
+            window.B_Open->click();
+            QCoreApplication::processEvents();
+            window.grab().save(QDir(out).filePath("list.png"));
+        }
         app.quit();
     });
     window.show();

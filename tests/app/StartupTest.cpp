@@ -186,6 +186,7 @@ private slots:
             QVERIFY(h.Start({sw, file}));
             TForm2& w = h.Window();
             QVERIFY(w.PagesParam->isTabVisible(w.PagesParam->indexOf(w.TabDebug)));
+            w.PagesParam->setCurrentWidget(w.TabDebug); // the text shows with its page
             QCOMPARE(w.Memo1->toPlainText(), QString("st-35\n"));
             QCOMPARE(h.State().working.GetSirena(), 35);
         }
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(StatusColor(w), colors::Green);
         QCOMPARE(w.windowTitle(), kPrefix);
         QVERIFY(w.GetDialogs().keyPrompt->EditKEYConfig->text().isEmpty());
-        QCOMPARE(w.Memo1->toPlainText(), QString("st-39\n")); // the text page keeps its text
+        QCOMPARE(w.MemoBytes(), std::string("st-39\r\n")); // the text page keeps its text
     }
 };
 

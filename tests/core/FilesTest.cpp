@@ -3,6 +3,7 @@
 #include <map>
 
 #include "files/FormatGroups.h"
+#include "files/ListOrder.h"
 #include "files/MaskFileName.h"
 #include "files/Settings.h"
 #include "text/Cp1251.h"
@@ -150,4 +151,23 @@ TEST(FormatGroups, OtherArguments) {
     EXPECT_EQ(FormatGroups("1-22", "0123456789", ":", false, -6, 3, '0'), "001022");
     EXPECT_EQ(FormatGroups("12", "0123456789", ":", true, -6, 2, '0'), "00:00:12");
     EXPECT_EQ(FormatGroups("1234567", "0123456789", ":", false, 4, 2, '#'), "1234567");
+}
+
+TEST(ListOrder, UpperCaseThenTheCodePagesOrder) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } const cases[] = {
+        {"abc", "ABC", 0},     {"abc", "abd", -1},  {"ab", "abc", -1}, {"", "", 0},
+        {"Склад", "СКЛАД", 0}, {"ёлка", "ЁЛКА", 0}, {"Я", "а", 1}, // Я (223) after А (192)
+        {"z", "а", -1}, // Latin before Cyrillic in the code page
+        {"0123", "A", -1},
+    };
+    for (const Case& c : cases) {
+        const int r = CompareListTexts(Cp1251FromUtf8(c.a), Cp1251FromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " " << c.b;
+        const int back = CompareListTexts(Cp1251FromUtf8(c.b), Cp1251FromUtf8(c.a));
+        EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.a << " " << c.b;
+    }
 }

@@ -161,12 +161,34 @@ void TForm2::CreateDialogs() {
     });
     files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
                                             state_.backupFolder, state_.clock);
+    fileList_ =
+        new ConfigFileList(*this, ListFileConfig, LabelPozList, B_OpenLIst, TimerTestListConfig);
+    connect(B_CancelOpenList, &QPushButton::clicked, this,
+            [this] { fileList_->B_CancelOpenListClick(); });
+    connect(B_OpenLIst, &QPushButton::clicked, this, [this] { fileList_->OpenSelected(); });
+    connect(B_OpenDirectly, &QPushButton::clicked, this,
+            [this] { fileList_->B_OpenDirectlyClick(); });
 }
 
 void TForm2::B_OpenClick() {
-    // The list of the save folder (list mode) comes with the file list; until then
-    // both modes open through the dialog.
-    files_->OpenFileDirectly();
+    if (state_.settings.ListModeOpenSave)
+        fileList_->Enter();
+    else
+        files_->OpenFileDirectly();
+}
+
+bool TForm2::TestPlainFile(const QString& path) {
+    const auto bytes = ReadFileBytes(PathFromQ(path));
+    if (!bytes) return false;
+    SetMemo(JoinLines(SplitLines(*bytes)));
+    // Into the spare configuration only: the working one and the pages, with what
+    // the installer typed and has not yet stored, stay as they are.
+    LoadConfigText(state_.spare, memo_);
+    return true;
+}
+
+std::string TForm2::LastFileKey() const {
+    return dialogs_.keyPrompt->LastFileKey();
 }
 
 void TForm2::B_ConfigClick() {
@@ -307,8 +329,10 @@ void TForm2::CreateFrame() {
     connect(B_SaveToDevice, &QPushButton::clicked, this, [this] { files_->B_SaveToDeviceClick(); });
     connect(B_Config, &QPushButton::clicked, this, [this] { B_ConfigClick(); });
     connect(T_HideToolTip, &QTimer::timeout, this, [this] { T_HideToolTipTimer(); });
-    connect(PagesParam, &QTabWidget::currentChanged, this,
-            [this](int index) { PageShown(PagesParam->widget(index)); });
+    connect(PagesParam, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PagesParam->widget(index) == TabDebug) ShowMemo();
+        PageShown(PagesParam->widget(index));
+    });
 }
 
 void TForm2::FormCreate() {
@@ -399,9 +423,18 @@ QString TForm2::CaptionPrefix() {
 
 void TForm2::SetMemo(std::string bytes) {
     memo_ = std::move(bytes);
+    memoShown_ = false;
+    // The text page shows the text read last; it is laid out when it can be seen,
+    // so that the file list reading file after file pays nothing for it.
+    if (PagesParam->currentWidget() == TabDebug) ShowMemo();
+}
+
+void TForm2::ShowMemo() {
+    if (memoShown_) return;
     QString view = QFromCp1251(memo_);
     view.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(view);
+    memoShown_ = true;
 }
 
 bool TForm2::LoadLinesToMemo(const QString& fileName) {

@@ -12,6 +12,7 @@
 #include "editor/StatusLine.h"
 #include "files/FileChooser.h"
 #include "files/FileCommands.h"
+#include "files/FileList.h"
 #include "files/Settings.h"
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
@@ -57,7 +58,7 @@ enum MainButtonTag : int {
     kTagOpenDirectly = 10,
 };
 
-class TForm2 : public QWidget, public EditorFrame, public FileHost {
+class TForm2 : public QWidget, public EditorFrame, public FileListHost {
     Q_OBJECT
 public:
     // arguments: the command line without the program; folder: where ".\config.ini" is looked for.
@@ -69,6 +70,8 @@ public:
     GridEditors& Grids() override { return *grids_; }
     const Dialogs& GetDialogs() const override { return dialogs_; }
     HintHook& Hints() { return *hintHook_; }
+    // The text page's text: the file read last, as its bytes.
+    const std::string& MemoBytes() const { return memo_; }
     void Track(QWidget* control, const EditorPage& page) override;
     void GotoItem(QWidget* page, QWidget* control) override;
     bool IsActivePage(const QWidget* page) const override;
@@ -80,15 +83,20 @@ public:
     bool LoadPlainFile(const QString& path) override;
     bool LoadProtectedFile(const QString& path, std::string& key) override;
     void ShowOpened(const QString& path, StatusKind kind) override;
+    // FileListHost
+    void ButtonVisible(bool show) override;
+    bool TestPlainFile(const QString& path) override;
+    std::string LastFileKey() const override;
+    void OpenFileDirectly() override { files_->OpenFileDirectly(); }
 
     // The button bar.
     void B_OpenClick();
     void B_ConfigClick();
     FileCommands& Files() { return *files_; }
+    ConfigFileList& FileList() { return *fileList_; }
 
     // Frame operations.
     void FormShow();
-    void ButtonVisible(bool show);
     void FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
                                 const QString& date);
     void LoadFormFromFile(T_Command_DEVICE& device, const std::string& key);
@@ -153,6 +161,7 @@ private:
     void GotoField(const FocusTarget& target);
     void T_HideToolTipTimer();
     void SetMemo(std::string bytes);
+    void ShowMemo();
     void ShowOpenError();
     static QString CaptionPrefix();
 
@@ -162,11 +171,13 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<GridEditors> grids_;
     std::unique_ptr<FileCommands> files_;
+    ConfigFileList* fileList_ = nullptr;
     HintHook* hintHook_ = nullptr;
     std::vector<std::unique_ptr<EditorPage>> pages_;
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons
     std::map<Page, QPointer<QWidget>> focusSlots_;
     std::string memo_;
+    bool memoShown_ = true;
     QString fileName_;
     QPointer<QWidget> warningTip_;
     bool shownOnce_ = false;

@@ -245,6 +245,48 @@ std::vector<QPixmap> KeyPromptPictures() {
     return {DrawPicture(Glyph::Check, 24, 22), DrawPicture(Glyph::Cancel, 24, 22)};
 }
 
+namespace {
+
+QPixmap Blank16() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+QPixmap Key16() {
+    QPixmap pixmap = Blank16();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 90, 10), 1.2));
+    p.setBrush(QColor(235, 190, 40));
+    p.drawEllipse(QRectF(1.5, 4.5, 7, 7)); // the bow
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QRectF(3.7, 6.7, 2.6, 2.6));
+    p.setBrush(QColor(235, 190, 40));
+    p.drawRect(QRectF(8.5, 7, 6.5, 2)); // the shank
+    p.drawRect(QRectF(11.5, 9, 1.5, 2.5));
+    p.drawRect(QRectF(13.5, 9, 1.5, 3));
+    return pixmap;
+}
+
+QPixmap Triangle16(bool up) {
+    QPixmap pixmap = Blank16();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const QPolygonF tip = up ? QPolygonF({QPointF(8, 4), QPointF(13, 11), QPointF(3, 11)})
+                             : QPolygonF({QPointF(3, 5), QPointF(13, 5), QPointF(8, 12)});
+    p.drawPolygon(tip);
+    return pixmap;
+}
+
+} // namespace
+
+std::vector<QPixmap> FileListPictures() {
+    return {Blank16(), Key16(), Blank16(), Triangle16(true), Triangle16(false)};
+}
+
 std::vector<QPixmap> SettingsDialogPictures() {
     return {DrawPicture(Glyph::Check, 24, 22), DrawPicture(Glyph::Cancel, 24, 22),
             DrawPicture(Glyph::Browse, 24, 22)};

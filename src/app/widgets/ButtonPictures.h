@@ -32,6 +32,10 @@ std::vector<QPixmap> ErrorDialogPictures();
 std::vector<QPixmap> OkDialogPictures();
 // Key prompt and the choosers: apply, cancel.
 std::vector<QPixmap> KeyPromptPictures();
+// The file list, 16 x 16 by index: blank (plain file), a key (protected file),
+// blank (column not sorted), triangle up (sorted +1), triangle down (sorted -1).
+std::vector<QPixmap> FileListPictures();
+
 // Settings dialog: apply, cancel, choose a folder.
 std::vector<QPixmap> SettingsDialogPictures();
 
