@@ -1,0 +1,199 @@
+// The printed form over a canvas with a fixed-pitch font: the texts of the first
+// page and the footer against a golden file, the rules, frames and shading where
+// the form places them, the users over the following pages, and a page too small.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "RecordingCanvas.h"
+#include "RichConfig.h"
+#include "print/PrintForm.h"
+#include "text/Cp1251.h"
+
+using namespace travo;
+using test::DrawOp;
+using test::RecordingCanvas;
+
+namespace {
+
+// Every special case of the form: no key and no password, zone types 14 and 1/16,
+// relay types 0 and 10, all alarm repeats, users without partitions and with 1 and
+// 2, a masked code.
+T_Command_DEVICE PrintedConfig() {
+    T_Command_DEVICE d = test::RichConfig();
+    d.SetCryptoKey("");
+    d.SetPassword("");
+    d.SetReleType(2, 0);
+    d.SetAlarmRepeat(0);
+    d.SetKeyParts(3, PartSet{1, 2});
+    d.SetKeyName(3, Cp1251FromUtf8("Сидоров"));
+    d.SetKeyParts(4, PartSet{});
+    d.Commands(kind::User)[3].SetText(2, std::string(12, '*'));
+    return d;
+}
+
+std::string Line(const DrawOp& o) {
+    std::ostringstream s;
+    s << o.page << ' ' << o.kind << ' ' << o.x1 << ' ' << o.y1 << ' ' << int(o.style) << " |"
+      << Cp1251ToUtf8(o.text) << '|';
+    return s.str();
+}
+
+std::vector<DrawOp> Texts(const RecordingCanvas& c) {
+    std::vector<DrawOp> texts;
+    std::copy_if(c.ops.begin(), c.ops.end(), std::back_inserter(texts),
+                 [](const DrawOp& o) { return o.kind == 'T'; });
+    return texts;
+}
+
+const DrawOp* FindText(const RecordingCanvas& c, const std::string& utf8) {
+    for (const DrawOp& o : c.ops)
+        if (o.kind == 'T' && o.text == Cp1251FromUtf8(utf8)) return &o;
+    return nullptr;
+}
+
+} // namespace
+
+// Page 1 up to the third user, and the footer, as tests/data/print holds them.
+// TRAVO_WRITE_GOLDEN=1 writes the file anew from what is drawn, to be read over.
+TEST(PrintForm, TheTextsOfTheFirstPageAndTheFooter) {
+    RecordingCanvas c;
+    ASSERT_EQ(PrintConfiguration(PrintedConfig(), c, "11.12.2026"), PrintResult::Printed);
+    std::vector<std::string> drawn;
+    const std::vector<DrawOp> texts = Texts(c);
+    for (const DrawOp& o : texts) {
+        drawn.push_back(Line(o));
+        if (o.text == "004") break; // the fourth user's number ends the part compared
+    }
+    for (const DrawOp& o : texts)
+        if (o.text.rfind(Cp1251FromUtf8("Дата печати:"), 0) == 0 ||
+            o.text.rfind(Cp1251FromUtf8("Подпись:"), 0) == 0)
+            drawn.push_back(Line(o));
+
+    const std::string path = std::string(TRAVO_TEST_DATA) + "/print/form-texts.txt";
+    if (std::getenv("TRAVO_WRITE_GOLDEN")) {
+        std::ofstream out(path);
+        out << "# The texts of the printed form of PrintedConfig() in PrintFormTest.cpp on a\n"
+               "# 2000 x 2900 page at 250 dpi (a unit is a pixel) with 40 pixels of offset and\n"
+               "# a fixed-pitch font of 24 x 48 pixels: page, kind, x, bottom y, style (0\n"
+               "# normal, 1 bold, 2 bold underlined), |text|; page 1 up to the fourth user's\n"
+               "# number, then the footer.\n";
+        for (const std::string& l : drawn) out << l << '\n';
+    }
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::vector<std::string> golden;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#') golden.push_back(l);
+    EXPECT_EQ(drawn, golden);
+}
+
+TEST(PrintForm, SpecialCases) {
+    RecordingCanvas c;
+    PrintConfiguration(PrintedConfig(), c, "11.12.2026");
+    EXPECT_TRUE(FindText(c, "\"\"")); // the empty key
+    EXPECT_TRUE(FindText(c, "Все тревоги"));
+    EXPECT_TRUE(FindText(c, "охранный с задержкой(30сек.)"));
+    EXPECT_TRUE(FindText(c, "охранный с фиксированной задержкой(180сек.)"));
+    const DrawOp* patrol = FindText(c, "ПАТРУЛЬ");
+    ASSERT_TRUE(patrol);
+    // No partition beside the patrol zone: its row holds number, type and name only.
+    int onPatrolRow = 0;
+    for (const DrawOp& o : c.ops) onPatrolRow += o.kind == 'T' && o.y1 == patrol->y1;
+    EXPECT_EQ(onPatrolRow, 3);
+    // Relays 2 (not used) and 3 (lock) have no time.
+    const DrawOp* lock = FindText(c, "ЗАМОК");
+    ASSERT_TRUE(lock);
+    for (const DrawOp& o : c.ops)
+        if (o.kind == 'T' && o.y1 == lock->y1)
+            EXPECT_EQ(o.text.find(Cp1251FromUtf8(" сек.")), std::string::npos);
+    // Users: partitions every member with commas; none prints an empty cell; the
+    // relays' runs stay runs.
+    const DrawOp* sidorov = FindText(c, "Сидоров");
+    ASSERT_TRUE(sidorov);
+    bool oneTwo = false;
+    for (const DrawOp& o : c.ops) oneTwo |= o.kind == 'T' && o.y1 == sidorov->y1 && o.text == "1,2";
+    EXPECT_TRUE(oneTwo);
+    EXPECT_TRUE(FindText(c, "1-4")); // relay 4
+    EXPECT_TRUE(FindText(c, "************"));
+}
+
+// The indication table's frame, rules and shading where the Part puts them.
+TEST(PrintForm, TheIndicationTablesLines) {
+    RecordingCanvas c;
+    PrintConfiguration(PrintedConfig(), c, "11.12.2026");
+    const DrawOp* heading = FindText(c, "Сигнализация и индикация:             ");
+    ASSERT_TRUE(heading);
+    const int L = 48, top = heading->y1, x0 = heading->x1, w1 = 38 * 24;
+    auto has = [&](char kind, int x1, int y1, int x2, int y2, int pen) {
+        return std::any_of(c.ops.begin(), c.ops.end(), [&](const DrawOp& o) {
+            return o.kind == kind && o.x1 == x1 && o.y1 == y1 && o.x2 == x2 && o.y2 == y2 &&
+                   o.pen == pen;
+        });
+    };
+    EXPECT_TRUE(has('L', x0 + 2, top, x0 + w1 - 2, top, 4)); // the heading rule
+    for (int line = 2; line <= 9; ++line)                    // the row rules
+        EXPECT_TRUE(has('L', x0, top + (line - 1) * L, x0 + w1 - 2, top + (line - 1) * L, 2));
+    EXPECT_TRUE(has('L', x0 + 28 * 24, top, x0 + 28 * 24, top + 7 * L - 2, 2)); // column 28
+    EXPECT_TRUE(has('F', x0, top, x0 + w1, top + 7 * L, 2)); // the frame, lines 1 to 8
+    for (int line : {2, 4, 6, 8})
+        EXPECT_TRUE(has('S', x0, top + (line - 2) * L, x0 + w1, top + (line - 1) * L, 0));
+    // The general table to its right, one character apart.
+    const DrawOp* general = FindText(c, "Общие параметры:                       ");
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->x1, x0 + w1 + 24);
+    EXPECT_EQ(general->y1, top);
+}
+
+// A short page: the users go on over the pages, each continuation with the column
+// heading only, every row with the reserve below it, and the last user is 250.
+TEST(PrintForm, UsersOverShortPages) {
+    RecordingCanvas c(2000, 1200, 40);
+    ASSERT_EQ(PrintConfiguration(PrintedConfig(), c, "d"), PrintResult::Printed);
+    const int usable = 1200 - 80, L = 48;
+    const std::string heading = Cp1251FromUtf8(
+        "№   Псевдоним  Тип        Код ключа    Разделы                                ");
+    std::vector<int> numbers;
+    int headings = 0, keys = 0;
+    for (const DrawOp& o : c.ops) {
+        if (o.kind != 'T') continue;
+        if (o.text == heading) ++headings;
+        if (o.text.rfind(Cp1251FromUtf8("Ключи:"), 0) == 0) ++keys;
+        if (o.text.size() == 3 && std::all_of(o.text.begin(), o.text.end(), ::isdigit) &&
+            o.x1 == 46) {
+            numbers.push_back(std::stoi(o.text));
+            EXPECT_LT(o.y1 - 40 + 4 * L, usable) << o.text; // the reserve below the row
+        }
+    }
+    ASSERT_EQ(numbers.size(), 250u);
+    for (int i = 0; i < 250; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)], i + 1);
+    EXPECT_EQ(keys, 1);
+    // Every page after the one holding "Ключи:" starts with the heading.
+    int firstUsersPage = 0;
+    for (const DrawOp& o : c.ops)
+        if (o.kind == 'T' && o.text.rfind(Cp1251FromUtf8("Ключи:"), 0) == 0)
+            firstUsersPage = o.page;
+    for (int page = firstUsersPage + 1; page <= c.page; ++page) {
+        const auto first = std::find_if(c.ops.begin(), c.ops.end(), [&](const DrawOp& o) {
+            return o.page == page && o.kind == 'T';
+        });
+        ASSERT_NE(first, c.ops.end());
+        EXPECT_EQ(first->text, heading) << page;
+    }
+    EXPECT_EQ(headings, c.page - firstUsersPage + 1);
+}
+
+// A page that cannot take the users' heading, one user and the reserve below it is
+// refused before anything is drawn: the users would never all be printed.
+TEST(PrintForm, APageTooSmallIsRefused) {
+    const int L = 48;
+    for (int usable : {6 * L, 6 * L - 1, 2 * L}) {
+        RecordingCanvas c(2000, usable + 80, 40);
+        EXPECT_EQ(PrintConfiguration(PrintedConfig(), c, "d"), PrintResult::PageTooSmall) << usable;
+        EXPECT_TRUE(c.ops.empty());
+    }
+    RecordingCanvas fits(2000, 6 * L + 1 + 80, 40);
+    EXPECT_EQ(PrintConfiguration(PrintedConfig(), fits, "d"), PrintResult::Printed);
+}
