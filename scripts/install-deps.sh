@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation2
+    poppler-utils
     libssl-dev libengine-gost-openssl
 )
 

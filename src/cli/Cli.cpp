@@ -21,7 +21,9 @@ constexpr const char* kUsage = "usage: travo4gsm-cli defaults\n"
                                "       travo4gsm-cli normalize FILE [--key KEY | --key-file F]\n"
                                "       travo4gsm-cli decrypt FILE (--key KEY | --key-file F)\n"
                                "       travo4gsm-cli info FILE\n"
-                               "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n";
+                               "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n"
+                               "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
+                               "                                [--key KEY | --key-file F]\n";
 
 constexpr std::size_t kMaxKeyLength = 32; // what the key prompt takes
 constexpr int kExitNotConfig = 65;        // check: a protected file that is no configuration
@@ -30,6 +32,8 @@ struct Args {
     std::string command;
     std::string file;
     std::optional<std::string> key; // Windows-1251, exactly as given
+    std::string output;             // print
+    std::string pageSize = "A4";    // print
 };
 
 // A failure that ends the run with an exit code and a message for stderr.
@@ -63,7 +67,8 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     if (raw.empty()) return Exit{kExitUsage, "", true};
     args.command = raw[0];
     const bool takesFile = args.command == "normalize" || args.command == "decrypt" ||
-                           args.command == "info" || args.command == "check";
+                           args.command == "info" || args.command == "check" ||
+                           args.command == "print";
     const bool takesKey = takesFile && args.command != "info";
     if (args.command == "defaults") {
         if (raw.size() != 1) return Exit{kExitUsage, "defaults takes no arguments", true};
@@ -86,6 +91,9 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
                 if (!value.empty() && value.back() == '\r') value.pop_back();
             }
             if (auto e = KeyFromUtf8(value, args)) return e;
+        } else if (args.command == "print" && (a == "-o" || a == "--page-size")) {
+            if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
+            (a == "-o" ? args.output : args.pageSize) = raw[++i];
         } else if (!haveFile && (a.empty() || a[0] != '-' || a == "-")) {
             args.file = a;
             haveFile = true;
@@ -96,6 +104,8 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     if (!haveFile) return Exit{kExitUsage, args.command + " needs a FILE", true};
     if (args.command == "decrypt" && !args.key)
         return Exit{kExitUsage, "decrypt needs a key", true};
+    if (args.command == "print" && args.output.empty())
+        return Exit{kExitUsage, "print needs -o OUT.pdf", true};
     return std::nullopt;
 }
 
@@ -149,7 +159,24 @@ std::string ConfigText(const T_Command_DEVICE& device) {
     return JoinLines(lines);
 }
 
-int Dispatch(const Args& args, std::ostream& out) {
+int Print(const Args& args, FormPdf* pdf) {
+    if (!pdf) throw Exit{kExitUsage, "this build of travo4gsm-cli cannot print"};
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    ApplyUnloadRules(device); // what the editor prints after unloading its pages
+    switch (pdf->Write(device, args.output, args.pageSize)) {
+    case FormPdf::Result::Written: return kExitOk;
+    case FormPdf::Result::UnknownPageSize:
+        throw Exit{kExitUsage, "unknown page size '" + args.pageSize + "'", true};
+    case FormPdf::Result::PageTooSmall:
+        throw Exit{kExitUsage, "the page " + args.pageSize +
+                                   " is too small for the users' table: nothing printed"};
+    case FormPdf::Result::CannotWrite: break;
+    }
+    throw Exit{kExitCannotCreate, "cannot write '" + args.output + "'"};
+}
+
+int Dispatch(const Args& args, std::ostream& out, FormPdf* pdf) {
+    if (args.command == "print") return Print(args, pdf);
     if (args.command == "defaults") {
         T_Command_DEVICE device;
         device.Reset();
@@ -182,12 +209,12 @@ int Dispatch(const Args& args, std::ostream& out) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& err, FormPdf* pdf) {
     Args args;
     std::optional<Exit> failure = Parse(raw, args);
     if (!failure) {
         try {
-            return Dispatch(args, out);
+            return Dispatch(args, out, pdf);
         } catch (const Exit& e) {
             failure = e;
         }

@@ -4,14 +4,30 @@
 #include <string>
 #include <vector>
 
+namespace travo {
+class T_Command_DEVICE;
+}
+
 namespace travo::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitNoInput = 66;
+inline constexpr int kExitCannotCreate = 73;
+
+// The printed form as a PDF file; a build without Qt has none.
+class FormPdf {
+public:
+    virtual ~FormPdf() = default;
+    enum class Result { Written, UnknownPageSize, PageTooSmall, CannotWrite };
+    // pageSize: a paper name such as A4 or Letter.
+    virtual Result Write(const T_Command_DEVICE& configuration, const std::string& path,
+                         const std::string& pageSize) = 0;
+};
 
 // Runs one command. File contents go to out as exact Windows-1251 bytes;
 // messages go to err in UTF-8.
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        FormPdf* pdf = nullptr);
 
 } // namespace travo::cli

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CryptoWriter.h"
 #include "Process.h"
 #include "TempDir.h"
@@ -196,4 +198,59 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", good, "--key", keyUtf8}).exitCode, 0);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", foreign, "--key", "k"}).exitCode, 65);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", "/no/such.ini"}).exitCode, 66);
+}
+
+// The printed form as a PDF, made without a display: its text holds the labels and
+// every user.
+TEST(CliPrint, APdfOfTheWholeForm) {
+    test::TempDir dir;
+    const std::string in = dir.Write("site.ini", DefaultText());
+    const std::string out = (dir.Path() / "form.pdf").string();
+    const auto r = RunProcess(TRAVO_CLI, {"print", in, "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto text = RunProcess("pdftotext", {"-layout", out, "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    for (const char* label :
+         {"Конфигурация устройства:", "Сигнализация и индикация:", "Задержки на выход разделов",
+          "Шлейфы:", "Реле:", "Ключи:", "Дата печати:", "Подпись:"})
+        EXPECT_NE(text.out.find(label), std::string::npos) << label;
+    for (int u = 1; u <= 250; ++u) {
+        std::string number = std::to_string(u);
+        number.insert(0, 3 - number.size(), '0');
+        EXPECT_NE(text.out.find("\n" + number + " "), std::string::npos) << number;
+    }
+}
+
+TEST(CliPrint, PageSizesKeysAndFailures) {
+    test::TempDir dir;
+    const std::string in = dir.Write("site.ini", DefaultText());
+    const std::string out = (dir.Path() / "f.pdf").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        bool written;
+    } const cases[] = {
+        {{"print", in, "-o", out, "--page-size", "letter"}, 0, true},
+        {{"print", in, "-o", out, "--page-size", "A10"}, 64, false}, // too small
+        {{"print", in, "-o", out, "--page-size", "B99"}, 64, false},
+        {{"print", in}, 64, false},
+        {{"print", (dir.Path() / "none.ini").string(), "-o", out}, 66, false},
+        {{"print", in, "-o", (dir.Path() / "gone" / "f.pdf").string()}, 73, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(out);
+        const auto r = RunProcess(TRAVO_CLI, c.args);
+        EXPECT_EQ(r.exitCode, c.exit) << c.args.back() << r.err;
+        EXPECT_EQ(std::filesystem::exists(out), c.written) << c.args.back();
+    }
+    const auto small = RunProcess(TRAVO_CLI, {"print", in, "-o", out, "--page-size", "A10"});
+    EXPECT_NE(small.err.find("A10 is too small"), std::string::npos) << small.err;
+
+    test::CryptoFileRecipe recipe;
+    recipe.keyText = "Key 5";
+    recipe.payload = "st-77\r\n";
+    const std::string cry = dir.Write("p.cry", test::MakeCryptoFile(recipe));
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "Key 5"}).exitCode, 0);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "wrong"}).exitCode, 4);
 }

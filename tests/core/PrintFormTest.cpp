@@ -106,9 +106,11 @@ TEST(PrintForm, SpecialCases) {
     // Relays 2 (not used) and 3 (lock) have no time.
     const DrawOp* lock = FindText(c, "ЗАМОК");
     ASSERT_TRUE(lock);
-    for (const DrawOp& o : c.ops)
-        if (o.kind == 'T' && o.y1 == lock->y1)
+    for (const DrawOp& o : c.ops) {
+        if (o.kind == 'T' && o.y1 == lock->y1) {
             EXPECT_EQ(o.text.find(Cp1251FromUtf8(" сек.")), std::string::npos);
+        }
+    }
     // Users: partitions every member with commas; none prints an empty cell; the
     // relays' runs stay runs.
     const DrawOp* sidorov = FindText(c, "Сидоров");

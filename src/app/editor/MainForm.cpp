@@ -141,6 +141,7 @@ TForm2::~TForm2() = default;
 void TForm2::CreateDialogs() {
     if (!state_.drives) state_.drives = SystemDrives();
     if (!state_.files) state_.files = std::make_unique<QtFileChooser>(this);
+    if (!state_.print) state_.print = std::make_unique<QtPrintDialogs>(this);
     if (state_.backupFolder.isEmpty()) {
         state_.backupFolder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
@@ -161,6 +162,9 @@ void TForm2::CreateDialogs() {
     });
     files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
                                             state_.backupFolder, state_.clock);
+    print_ = std::make_unique<PrintCommand>(
+        state_.working, [this] { UnLoad_All(); }, dialogs_, *state_.print, *state_.files,
+        state_.clock);
     fileList_ =
         new ConfigFileList(*this, ListFileConfig, LabelPozList, B_OpenLIst, TimerTestListConfig);
     connect(B_CancelOpenList, &QPushButton::clicked, this,
@@ -328,6 +332,7 @@ void TForm2::CreateFrame() {
     connect(B_Save, &QPushButton::clicked, this, [this] { files_->B_SaveClick(); });
     connect(B_SaveToDevice, &QPushButton::clicked, this, [this] { files_->B_SaveToDeviceClick(); });
     connect(B_Config, &QPushButton::clicked, this, [this] { B_ConfigClick(); });
+    connect(B_Print, &QPushButton::clicked, this, [this] { print_->B_PrintClick(B_Print); });
     connect(T_HideToolTip, &QTimer::timeout, this, [this] { T_HideToolTipTimer(); });
     connect(PagesParam, &QTabWidget::currentChanged, this, [this](int index) {
         if (PagesParam->widget(index) == TabDebug) ShowMemo();

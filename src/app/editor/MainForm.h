@@ -17,6 +17,7 @@
 #include "model/Device.h"
 #include "pages/EditorFrame.h"
 #include "pages/EditorPage.h"
+#include "print/PrintCommand.h"
 #include "widgets/Look.h"
 
 class QLabel;
@@ -41,6 +42,7 @@ struct AppState {
     T_Command_DEVICE spare;
     std::unique_ptr<DriveList> drives;
     std::unique_ptr<FileChooser> files;
+    std::unique_ptr<PrintDialogs> print;
     QString backupFolder; // the panel's replaced config.ini files
     FileCommands::Clock clock;
 };
@@ -94,6 +96,7 @@ public:
     void B_ConfigClick();
     FileCommands& Files() { return *files_; }
     ConfigFileList& FileList() { return *fileList_; }
+    PrintCommand& Printing() { return *print_; }
 
     // Frame operations.
     void FormShow();
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<GridEditors> grids_;
     std::unique_ptr<FileCommands> files_;
     ConfigFileList* fileList_ = nullptr;
+    std::unique_ptr<PrintCommand> print_;
     HintHook* hintHook_ = nullptr;
     std::vector<std::unique_ptr<EditorPage>> pages_;
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons

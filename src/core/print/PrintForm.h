@@ -14,6 +14,8 @@ enum class PrintResult {
     // The page cannot take the users' heading, one user and the reserve below it:
     // nothing was drawn.
     PageTooSmall,
+    // The printer or the file would not start a document (the platform's to say).
+    DeviceFailed,
 };
 
 // date: the print date as the footer shows it (the system's short form).

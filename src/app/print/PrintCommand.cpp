@@ -1,0 +1,117 @@
+#include "print/PrintCommand.h"
+
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "PainterCanvas.h"
+#include "QtText.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FormError.h"
+#include "dialogs/FormOk.h"
+#include "editor/StatusLine.h"
+#include "files/FileChooser.h"
+
+namespace travo {
+
+bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrintDialogs::Preview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog preview(&printer, parent_);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* p) { paint(p); });
+    preview.exec();
+}
+
+PrintCommand::PrintCommand(const T_Command_DEVICE& working, std::function<void()> unload,
+                           const Dialogs& dialogs, PrintDialogs& printDialogs, FileChooser& files,
+                           Clock clock)
+    : working_(working), unload_(std::move(unload)), dialogs_(dialogs), printDialogs_(printDialogs),
+      files_(files), clock_(std::move(clock)) {}
+
+QString PrintCommand::Date() const {
+    return StatusDate(clock_().date(), QLocale());
+}
+
+bool PrintCommand::Printed(PrintResult result) {
+    switch (result) {
+    case PrintResult::Printed: return true;
+    case PrintResult::PageTooSmall:
+        dialogs_.error->SetMessages(
+            QFromUtf8("Лист слишком мал для таблицы ключей - форма не напечатана"),
+            QFromUtf8("Выберите лист большего размера"), false, true);
+        break;
+    case PrintResult::DeviceFailed:
+        dialogs_.error->SetMessages(QFromUtf8("Ошибка печати - принтер не начал печать"),
+                                    QFromUtf8("Проверьте принтер и повторите печать"), false, true);
+        break;
+    }
+    dialogs_.Show(*dialogs_.error);
+    return false;
+}
+
+void PrintCommand::B_PrintClick(QPushButton* button) {
+    QMenu menu(button);
+    menu.setObjectName("PrintMenu");
+    QAction* print = menu.addAction(QFromUtf8("Печать..."));
+    QAction* preview = menu.addAction(QFromUtf8("Предварительный просмотр..."));
+    QAction* pdf = menu.addAction(QFromUtf8("Сохранить в PDF..."));
+    menu.setActiveAction(print);
+    // Above the button: the bar is the window's bottom edge.
+    QAction* chosen =
+        menu.exec(button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+    if (chosen == print)
+        Run(Choice::Print);
+    else if (chosen == preview)
+        Run(Choice::Preview);
+    else if (chosen == pdf)
+        Run(Choice::Pdf);
+}
+
+void PrintCommand::Run(Choice choice) {
+    unload_(); // what the pages hold; the form is printed as it is, valid or not
+    const QString date = Date();
+    if (choice == Choice::Pdf) {
+        FileRequest request;
+        request.filters = {{QFromUtf8("Документ PDF (*.pdf)"), {"*.pdf"}}};
+        request.name = QStringLiteral("config.pdf");
+        request.defaultSuffix = QStringLiteral("pdf");
+        const std::optional<QString> path = files_.Save(request);
+        if (!path) return;
+        WriteFault fault = WriteFault::None;
+        if (!Printed(WriteFormPdf(*path, QPageSize(QPageSize::A4), working_, date, fault))) return;
+        if (fault != WriteFault::None) {
+            dialogs_.error->SetMessages(
+                QFromUtf8("Ошибка записи в файл - файл не может быть создан"),
+                QFromUtf8("Проверьте отсутствие запрета записи и наличие свободного места"), false,
+                true);
+            dialogs_.Show(*dialogs_.error);
+            return;
+        }
+        dialogs_.ok->SetMessages(QFromUtf8("Операция выполнена"),
+                                 QFromUtf8("Форма сохранена в PDF"), false);
+        dialogs_.Show(*dialogs_.ok);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(PrintJobTitle());
+    if (choice == Choice::Preview) {
+        bool tooSmall = false;
+        printDialogs_.Preview(printer, [&](QPrinter* p) {
+            tooSmall = PaintForm(*p, working_, date) == PrintResult::PageTooSmall;
+        });
+        if (tooSmall) Printed(PrintResult::PageTooSmall);
+        return;
+    }
+    if (!printDialogs_.ChoosePrinter(printer)) return;
+    printer.setDocName(PrintJobTitle());
+    Printed(PaintForm(printer, working_, date));
+}
+
+} // namespace travo

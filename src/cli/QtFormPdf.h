@@ -1,0 +1,24 @@
+#pragma once
+// The CLI's PDF of the printed form, made with Qt offscreen: no display is needed.
+#include <memory>
+
+#include "Cli.h"
+
+class QGuiApplication;
+
+namespace travo::cli {
+
+class QtFormPdf : public FormPdf {
+public:
+    QtFormPdf();
+    ~QtFormPdf() override;
+    Result Write(const T_Command_DEVICE& configuration, const std::string& path,
+                 const std::string& pageSize) override;
+
+private:
+    // Qt's fonts and PDF writer need an application object, made at the first print
+    // and gone with this object, before the program's statics.
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+} // namespace travo::cli

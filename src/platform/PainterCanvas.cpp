@@ -1,0 +1,127 @@
+#include "PainterCanvas.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "FileWriter.h"
+#include "text/Cp1251.h"
+
+namespace travo {
+namespace {
+
+QString FromCp1251(std::string_view text) {
+    return QString::fromStdString(Cp1251ToUtf8(text));
+}
+
+QFont FormFont(bool bold, bool underline) {
+    QFont font(QStringLiteral("Courier New"), 11);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
+    : painter_(painter), device_(device), normal_(FormFont(false, false)),
+      bold_(FormFont(true, false)), underlined_(FormFont(true, true)) {
+    const QPageLayout layout = device.pageLayout();
+    const int dpi = device.logicalDpiX();
+    const QRect full = layout.fullRectPixels(dpi);
+    page_ = layout.paintRectPixels(dpi);
+    offset_ = page_.topLeft() - full.topLeft();
+    // The painter's origin is the printable area's corner.
+    page_.moveTo(0, 0);
+}
+
+int PainterCanvas::DpiX() const {
+    return device_.logicalDpiX();
+}
+
+int PainterCanvas::DpiY() const {
+    return device_.logicalDpiY();
+}
+
+const QFont& PainterCanvas::Font(TextStyle style) const {
+    switch (style) {
+    case TextStyle::Bold: return bold_;
+    case TextStyle::BoldUnderline: return underlined_;
+    case TextStyle::Normal: break;
+    }
+    return normal_;
+}
+
+int PainterCanvas::TextWidth(std::string_view text, TextStyle style) {
+    return QFontMetrics(Font(style), &device_).horizontalAdvance(FromCp1251(text));
+}
+
+int PainterCanvas::TextHeight(std::string_view text, TextStyle style) {
+    return QFontMetrics(Font(style), &device_).boundingRect(FromCp1251(text)).height();
+}
+
+void PainterCanvas::Text(int x, int y, std::string_view text, TextStyle style) {
+    painter_.setFont(Font(style));
+    painter_.setPen(Qt::black);
+    const QFontMetrics metrics(Font(style), &device_);
+    painter_.drawText(QPoint(x, y - metrics.descent()), FromCp1251(text)); // y is the bottom
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2, int penWidth) {
+    painter_.setPen(QPen(Qt::black, penWidth));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Shade(int left, int top, int right, int bottom) {
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColor(192, 192, 192));
+}
+
+void PainterCanvas::Frame(int left, int top, int right, int bottom, int penWidth) {
+    painter_.setPen(QPen(Qt::black, penWidth));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void PainterCanvas::NewPage() {
+    device_.newPage();
+}
+
+QString PrintJobTitle() {
+    return QString::fromUtf8("ТРАВО ВАРНОТ 18кГц 4");
+}
+
+PrintResult PaintForm(QPagedPaintDevice& device, const T_Command_DEVICE& configuration,
+                      const QString& date) {
+    QPainter painter;
+    if (!painter.begin(&device)) return PrintResult::DeviceFailed;
+    PainterCanvas canvas(painter, device);
+    const std::string dateText = Utf8ToCp1251(date.toStdString()).value_or(std::string());
+    const PrintResult result = PrintConfiguration(configuration, canvas, dateText);
+    painter.end();
+    return result;
+}
+
+PrintResult WriteFormPdf(const QString& path, const QPageSize& pageSize,
+                         const T_Command_DEVICE& configuration, const QString& date,
+                         WriteFault& fault) {
+    // Made whole in memory, then written as every file is: a failure leaves no half PDF
+    // and keeps an older one.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(PrintJobTitle());
+    pdf.setCreator(QStringLiteral("travo4gsm"));
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                  QPageLayout::Millimeter));
+    const PrintResult result = PaintForm(pdf, configuration, date);
+    fault = WriteFault::None;
+    if (result == PrintResult::Printed) fault = ReplaceFile(path, buffer.data());
+    return result;
+}
+
+} // namespace travo
