@@ -206,23 +206,27 @@ void PageKeys::SG_Keys_DrawCell(QPainter& p, int col, int row, const QRect& rect
 
 void PageKeys::DrawCode(QPainter& p, const QString& code, const QRect& rect, bool shown) const {
     p.setFont(codeFont_);
-    const QRect line = rect.adjusted(0, 2, 0, 0);
+    const QFontMetrics fm(codeFont_);
+    const int baseline = rect.top() + 2 + fm.ascent();
+    // Both faces are placed by the same whole-pixel rule, so that a starred code,
+    // which is shown as the mask, looks the same whether codes are shown or not.
+    const auto leftOf = [&](const QString& text) {
+        return rect.left() + (rect.width() - fm.horizontalAdvance(text)) / 2;
+    };
+    p.setPen(colors::WindowText());
     if (!shown) {
         if (code.isEmpty() || code == EmptyCode()) return;
-        p.setPen(colors::WindowText());
-        p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, Masked());
+        p.drawText(QPoint(leftOf(Masked()), baseline), Masked());
         return;
     }
     // The significant part where the whole code would start if centred, then the
     // zeros that only fill it up, in red.
     const QString significant = WithoutTrailingZeros(code);
     const QString zeros = code.mid(significant.size());
-    const QFontMetrics fm(codeFont_);
-    const int left = rect.left() + (rect.width() - fm.horizontalAdvance(code)) / 2;
-    p.setPen(colors::WindowText());
-    p.drawText(QPoint(left, line.top() + fm.ascent()), significant);
+    const int left = leftOf(code);
+    p.drawText(QPoint(left, baseline), significant);
     p.setPen(colors::Red);
-    p.drawText(QPoint(left + fm.horizontalAdvance(significant), line.top() + fm.ascent()), zeros);
+    p.drawText(QPoint(left + fm.horizontalAdvance(significant), baseline), zeros);
 }
 
 bool PageKeys::Check_Keys(bool) {
