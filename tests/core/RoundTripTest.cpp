@@ -21,6 +21,17 @@ T_Command_DEVICE ReadBack(const std::string& text) {
     return d;
 }
 
+// The first line in which two texts differ, or nothing: a whole text in a
+// failure message would hide the line that matters.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    const TextLines x = SplitLines(a), y = SplitLines(b);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string l = i < x.size() ? x[i] : "<none>", r = i < y.size() ? y[i] : "<none>";
+        if (l != r) return "line " + std::to_string(i + 1) + ": '" + l + "' / '" + r + "'";
+    }
+    return {};
+}
+
 } // namespace
 
 TEST(RoundTrip, DefaultConfigurationReadsBackToItself) {
@@ -70,5 +81,24 @@ TEST(RoundTrip, LineBreaksOfAnyKindReadTheSame) {
     }
     for (const std::string* variant : {&lf, &cr}) {
         EXPECT_EQ(Text(ReadBack(JoinLines(SplitLines(*variant)))), text);
+    }
+}
+
+// What the writer makes of any text reads back to the same text: normalizing twice
+// changes nothing, whatever the first line held.
+TEST(RoundTrip, TheWritersTextIsAFixedPoint) {
+    const std::string longHeader(50, 'V');
+    const std::string inputs[] = {
+        longHeader + " st-30\r\n",
+        longHeader + "\r\nst-30\r\n",
+        std::string(44, 'V') + " 7 st-30\r\n",
+        "V 1.2 - 3, x ez-2 st-5\r\n",
+        "st-30 " + longHeader + "\r\n",
+        "ez-0\r\n",
+        "\r\n\r\n" + longHeader + "\r\n",
+    };
+    for (const std::string& input : inputs) {
+        const std::string once = Text(ReadBack(input));
+        EXPECT_EQ(FirstDifference(Text(ReadBack(once)), once), "") << input;
     }
 }

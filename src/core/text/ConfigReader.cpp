@@ -181,11 +181,13 @@ void AppendHeader(std::string& header, std::uint8_t& prevKind, TLexema& lex, boo
     case LexDash: header += '-'; break;
     case LexWord:
     case LexNumber:
+        if (k == LexWord && FindCommand(lex) != 0) {
+            headerPhase = false; // a command on the header's line: no blank before it
+            break;
+        }
         if (prevKind == LexWord || prevKind == LexNumber) header += ' ';
         if (k == LexNumber)
             header += std::to_string(lex.GetValue());
-        else if (FindCommand(lex) != 0)
-            headerPhase = false;
         else
             header += lex.GetText();
         break;
@@ -240,8 +242,11 @@ std::int32_t ParseNumber(const TLexema& lexeme, int k) {
 void ApplyCommand(T_Command& buffer, T_Command_DEVICE& device) {
     const int k = buffer.GetKind();
     const TParamImage& p = ParamImage(k);
+    // The indicator's "нет раздела" is 0, below the catalogue's minimum: the editor
+    // stores it and the writer writes it, so it must read back as 0.
+    const std::int32_t min1 = k == kind::IndicPart ? 0 : p.min1;
     if (p.format1 == ValueFormat::Integer &&
-        (buffer.GetValue(1) < p.min1 || buffer.GetValue(1) > p.max1)) {
+        (buffer.GetValue(1) < min1 || buffer.GetValue(1) > p.max1)) {
         buffer.SetValue(1, p.def1);
     }
     if (p.format2 == ValueFormat::Integer &&
