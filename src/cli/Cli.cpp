@@ -1,5 +1,8 @@
 #include "Cli.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <optional>
 
 #include "crypto/CryptoAttempt.h"
@@ -12,6 +15,7 @@
 #include "rules/Validation.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
+#include "text/InputFilters.h"
 #include "text/TextLines.h"
 
 namespace travo::cli {
@@ -25,8 +29,10 @@ constexpr const char* kUsage = "usage: travo4gsm-cli defaults\n"
                                "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
                                "                                [--key KEY | --key-file F]\n";
 
-constexpr std::size_t kMaxKeyLength = 32; // what the key prompt takes
-constexpr int kExitNotConfig = 65;        // check: a protected file that is no configuration
+constexpr std::size_t kMaxKeyLength = 32;     // what the key prompt takes
+constexpr std::size_t kKeyFileLimit = 4096;   // a key file holds one short line
+constexpr std::size_t kInfoHeaderBytes = 100; // what the file list reads of a file
+constexpr const char* kStdin = "-";
 
 struct Args {
     std::string command;
@@ -54,13 +60,42 @@ bool IsProtectedName(const std::string& path) {
     return ext == ".cry";
 }
 
+// A key the key prompt could have typed: its characters, backspace aside. Anything
+// else (a line break, a NUL, ";" or "$") would not read back from the key lines.
+bool PromptCouldType(const std::string& key) {
+    const CharSet& typed = FilterSet(FilterKind::TextSpace);
+    return std::all_of(key.begin(), key.end(), [&](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code != '\b' && typed.Accepts(code);
+    });
+}
+
 std::optional<Exit> KeyFromUtf8(const std::string& utf8, Args& args) {
     auto key = Utf8ToCp1251(utf8);
     if (!key) return Exit{kExitUsage, "the key holds a character Windows-1251 lacks", true};
     if (key->size() > kMaxKeyLength)
         return Exit{kExitUsage, "the key is longer than 32 characters", true};
+    if (!PromptCouldType(*key)) {
+        return Exit{kExitUsage,
+                    "the key holds a character the key prompt does not take "
+                    "(letters, digits, blanks and [ \\ ] ^ _ ` only)",
+                    true};
+    }
     args.key = std::move(*key);
     return std::nullopt;
+}
+
+std::optional<Exit> KeyFromFile(const std::string& path, Args& args) {
+    const WholeRead read = ReadWholeFile(path, kKeyFileLimit);
+    if (read.status == ReadStatus::CannotRead)
+        return Exit{kExitNoInput, "cannot read key file '" + path + "'"};
+    if (read.status == ReadStatus::TooLarge)
+        return Exit{kExitUsage, "key file '" + path + "' is too long for a key", true};
+    std::string value = read.bytes;
+    // The line break an editor or echo leaves at the end is no part of the key.
+    if (!value.empty() && value.back() == '\n') value.pop_back();
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    return KeyFromUtf8(value, args);
 }
 
 std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
@@ -81,16 +116,9 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
         if (takesKey && (a == "--key" || a == "--key-file")) {
             if (args.key) return Exit{kExitUsage, "give the key once", true};
             if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
-            std::string value = raw[++i];
-            if (a == "--key-file") {
-                const auto bytes = ReadFileBytes(value);
-                if (!bytes) return Exit{kExitNoInput, "cannot read key file '" + value + "'"};
-                value = *bytes;
-                // The line break an editor or echo leaves at the end is no part of the key.
-                if (!value.empty() && value.back() == '\n') value.pop_back();
-                if (!value.empty() && value.back() == '\r') value.pop_back();
-            }
-            if (auto e = KeyFromUtf8(value, args)) return e;
+            const std::string& value = raw[++i];
+            if (auto e = a == "--key-file" ? KeyFromFile(value, args) : KeyFromUtf8(value, args))
+                return e;
         } else if (args.command == "print" && (a == "-o" || a == "--page-size")) {
             if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
             (a == "-o" ? args.output : args.pageSize) = raw[++i];
@@ -109,10 +137,28 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     return std::nullopt;
 }
 
-std::string ReadInput(const std::string& path) {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) throw Exit{kExitNoInput, "cannot read file '" + path + "'"};
-    return *bytes;
+std::string Quoted(const std::string& path) {
+    return path == kStdin ? std::string("standard input") : "'" + path + "'";
+}
+
+// FILE's bytes, at most limit of them; "-" is standard input. Too many bytes are
+// kept (limit + 1) for the caller to judge.
+WholeRead ReadInput(const std::string& path, std::size_t limit) {
+    WholeRead read = path == kStdin ? ReadWholeStream(std::cin, limit) : ReadWholeFile(path, limit);
+    if (read.status == ReadStatus::CannotRead) {
+        std::error_code error;
+        const bool folder = path != kStdin && std::filesystem::is_directory(path, error);
+        throw Exit{kExitNoInput, "cannot read file " + Quoted(path) + (folder ? ": a folder" : "")};
+    }
+    return read;
+}
+
+// A plain configuration's bytes; one larger than any configuration is refused.
+std::string ReadPlain(const std::string& path) {
+    WholeRead read = ReadInput(path, kConfigReadLimit);
+    if (read.status == ReadStatus::TooLarge)
+        throw Exit{kExitNotConfig, Quoted(path) + " is larger than 1 MiB: no configuration"};
+    return std::move(read.bytes);
 }
 
 std::string CryptoFailureText(int code) {
@@ -127,27 +173,41 @@ std::string CryptoFailureText(int code) {
     }
 }
 
-// The payload of a protected file, or an Exit with the result code.
-std::string Decrypt(const Args& args, int notProtectedExit) {
-    ReadInput(args.file); // a missing file is told apart from a foreign one
+// The payload of a protected file's bytes, or an Exit with the result code. The
+// bytes are read once: a pipe or a FIFO cannot be read again.
+std::string Decrypt(const Args& args, std::string bytes, int notProtectedExit) {
     if (!args.key) throw Exit{CryptoShortKey, "a protected file needs --key or --key-file"};
-    const CryptoResult r = LoadCryptoFile(args.file, ExpandKeyText(*args.key));
+    CryptoResult r = DecodeCryptoBytes(std::move(bytes), ExpandKeyText(*args.key));
     if (r.code != CryptoRead) {
         throw Exit{r.code == CryptoNotProtected ? notProtectedExit : r.code,
-                   args.file + ": " + CryptoFailureText(r.code)};
+                   Quoted(args.file) + ": " + CryptoFailureText(r.code)};
     }
-    return r.payload;
+    return std::move(r.payload);
 }
 
-// Reads a file the way the editor opens it.
+std::string Decrypt(const Args& args, int notProtectedExit) {
+    // A longer file is a bad size; reading one byte past the limit tells.
+    return Decrypt(args, ReadInput(args.file, kCryptoReadLimit).bytes, notProtectedExit);
+}
+
+// Reads a file the way the editor opens it. Standard input has no name to tell a
+// protected file by, so its first line does.
 T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
+    std::string bytes;
+    bool isProtected = IsProtectedName(args.file);
+    if (isProtected) {
+        bytes = ReadInput(args.file, kCryptoReadLimit).bytes;
+    } else {
+        bytes = ReadPlain(args.file);
+        isProtected = args.file == kStdin && AfterSignature(bytes);
+    }
     T_Command_DEVICE device;
-    if (IsProtectedName(args.file)) {
-        const std::string payload = Decrypt(args, notProtectedExit);
+    if (isProtected) {
+        const std::string payload = Decrypt(args, std::move(bytes), notProtectedExit);
         LoadConfigText(device, JoinLines(SplitLines(payload)));
         ApplyKeyCarryOver(device, *args.key);
     } else {
-        LoadConfigText(device, JoinLines(SplitLines(ReadInput(args.file))));
+        LoadConfigText(device, JoinLines(SplitLines(bytes)));
         ApplyKeyCarryOver(device, {});
     }
     return device;
@@ -192,8 +252,11 @@ int Dispatch(const Args& args, std::ostream& out, FormPdf* pdf) {
         return kExitOk;
     }
     if (args.command == "info") {
-        const CryptoHeader h = ReadCryptoHeader(ReadInput(args.file).substr(0, 100));
-        Write(out, h.alias + '\t' + FormatIdentifier(h.ident) + '\n');
+        const std::string first = ReadInput(args.file, kInfoHeaderBytes).bytes;
+        if (!AfterSignature(first))
+            throw Exit{kExitNotConfig, Quoted(args.file) + " is not a protected configuration"};
+        const CryptoHeader h = ReadCryptoHeader(first);
+        out << Cp1251ToUtf8(h.alias) << '\t' << FormatIdentifier(h.ident) << '\n';
         return kExitOk;
     }
     // check

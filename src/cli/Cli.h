@@ -12,8 +12,10 @@ namespace travo::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitNotConfig = 65; // a file that is no configuration of its kind
 inline constexpr int kExitNoInput = 66;
 inline constexpr int kExitCannotCreate = 73;
+inline constexpr int kExitCannotWrite = 74; // the output could not be written
 
 // The printed form as a PDF file; a build without Qt has none.
 class FormPdf {

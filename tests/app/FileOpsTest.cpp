@@ -127,15 +127,23 @@ private slots:
         const QString status = w.StaticTextStatus->text(), caption = w.windowTitle();
         h.State().working.SetSirena(5);
         w.B_Open->click(); // cancelled
-        h.Files().answers = {h.Path("gone.ini")};
-        Said said;
-        Answer(said);
-        w.B_Open->click();
-        QCOMPARE(said.message, QFromUtf8("Ошибка открытия файла"));
-        QCOMPARE(said.recommendation, QFromUtf8("Проверьте наличие файла"));
         QCOMPARE(h.State().working.GetSirena(), 5);
-        QCOMPARE(w.StaticTextStatus->text(), status);
-        QCOMPARE(w.windowTitle(), caption);
+        // Missing, a folder, or larger than any configuration (a device, a stream
+        // without end would never finish): refused in words.
+        QDir().mkpath(h.Path("folder.ini"));
+        const QString refused[] = {h.Path("gone.ini"), h.Path("folder.ini"),
+                                   h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        for (const QString& file : refused) {
+            h.Files().answers = {file};
+            Said said;
+            Answer(said);
+            w.B_Open->click();
+            QCOMPARE(said.message, QFromUtf8("Ошибка открытия файла"));
+            QCOMPARE(said.recommendation, QFromUtf8("Проверьте наличие файла"));
+            QCOMPARE(h.State().working.GetSirena(), 5);
+            QCOMPARE(w.StaticTextStatus->text(), status);
+            QCOMPARE(w.windowTitle(), caption);
+        }
     }
 
     // A protected file, its extension in any letter case, opens with the key in

@@ -172,8 +172,16 @@ TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
 TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
     const auto r = RunProcess(TRAVO_CLI, {"info", good});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, Cp1251FromUtf8("Склад 3   ") + "\t0123-4567-89AB\n");
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", foreign}).out, "\t0000-0000-0000\n");
+    EXPECT_EQ(r.out, "Склад 3   \t0123-4567-89AB\n"); // readable text: UTF-8
+    const auto plain = RunProcess(TRAVO_CLI, {"info", foreign});
+    EXPECT_EQ(plain.exitCode, 65);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_NE(plain.err.find("not a protected configuration"), std::string::npos);
+    // The signature with a header cut short: what the file list shows of it.
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", badSize}).out.substr(0, 1), "x");
+    const std::string shortHeader =
+        dir.Write("short.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\nAB");
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", shortHeader}).out, "\t0000-0000-0000\n");
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", "/no/such.cry"}).exitCode, 66);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", good, "--key", "k"}).exitCode, 64);
 }
@@ -253,4 +261,91 @@ TEST(CliPrint, PageSizesKeysAndFailures) {
     const std::string cry = dir.Write("p.cry", test::MakeCryptoFile(recipe));
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "Key 5"}).exitCode, 0);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "wrong"}).exitCode, 4);
+}
+
+namespace {
+
+// Runs the tool through the shell, for redirections and pipes: $0 is the tool,
+// $1 a file of the test's.
+test::ProcessResult Shell(const std::string& script, const std::string& file = {}) {
+    return RunProcess("/bin/sh", {"-c", script, TRAVO_CLI, file});
+}
+
+} // namespace
+
+// Whatever is given as FILE, key or output: a clear message and a documented exit
+// code, never a hang, a crash or memory without bound.
+TEST_F(CliCrypto, BadInputIsRefusedInWords) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string file;
+        int code;
+        const char* errHas;
+    };
+    const std::string defaults = dir.Write("d.ini", DefaultText());
+    const std::string big = dir.Write("big.ini", std::string((1 << 20) + 1, '\n'));
+    const std::string unreadable = dir.Write("locked.ini", "st-30\r\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const bool rootReads = std::ifstream(unreadable).good(); // the superuser reads anything
+    const Case cases[] = {
+        {"a folder", "\"$0\" normalize \"$1\"", dir.Path().string(), 66, "a folder"},
+        {"an endless device", "\"$0\" normalize /dev/zero", "", 65, "larger than 1 MiB"},
+        {"random bytes without end", "\"$0\" check /dev/urandom", "", 65, "larger than 1 MiB"},
+        {"a file over 1 MiB", "\"$0\" normalize \"$1\"", big, 65, "larger than 1 MiB"},
+        {"info of an endless device", "\"$0\" info /dev/zero", "", 65, "not a protected"},
+        {"a key file without end", "\"$0\" decrypt \"$1\" --key-file /dev/zero", good, 64,
+         "too long"},
+        {"an empty key file", "\"$0\" decrypt \"$1\" --key-file /dev/null", good, 3, "empty"},
+        {"a NUL in the key file", "printf 'a\\000b' > k; \"$0\" decrypt \"$1\" --key-file k", good,
+         64, "key prompt"},
+        {"a line break in the key", "\"$0\" normalize \"$1\" --key \"$(printf 'a\\nb')\"", good, 64,
+         "key prompt"},
+        {"a semicolon in the key", "\"$0\" normalize \"$1\" --key 'a;b'", good, 64, "key prompt"},
+        {"a dollar in the key", "\"$0\" normalize \"$1\" --key 'a$b'", good, 64, "key prompt"},
+        {"output to a full disk", "\"$0\" defaults >/dev/full", "", 74, "cannot write"},
+        {"output closed", "\"$0\" normalize \"$1\" >&-", defaults, 74, "cannot write"},
+        {"a reader gone", "(sleep 0.3; \"$0\" defaults; echo $? >&2) | true", "", 0, "74"},
+        {"check into a full disk", "\"$0\" check \"$1\" >/dev/full", defaults, 74, "cannot write"},
+        {"- is standard input, not a file of that name",
+         "cd \"$(dirname \"$1\")\" && cp \"$1\" ./- && \"$0\" info - </dev/null", good, 65,
+         "standard input"},
+    };
+    for (const Case& c : cases) {
+        const auto r = Shell(c.script, c.file);
+        EXPECT_EQ(r.exitCode, c.code) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.name << ": " << r.err;
+    }
+    if (!rootReads) {
+        const auto r = RunProcess(TRAVO_CLI, {"normalize", unreadable});
+        EXPECT_EQ(r.exitCode, 66);
+        EXPECT_NE(r.err.find("cannot read"), std::string::npos);
+    }
+}
+
+// A protected file is read once: from a pipe it deciphers as from a file.
+TEST_F(CliCrypto, StandardInputIsReadOnce) {
+    const std::string key = "--key '" + keyUtf8 + "'";
+    const auto decrypt = Shell("cat \"$1\" | \"$0\" decrypt - " + key, good);
+    EXPECT_EQ(decrypt.exitCode, 0) << decrypt.err;
+    EXPECT_EQ(decrypt.out, plainPayload);
+    const auto devStdin = Shell("cat \"$1\" | \"$0\" decrypt /dev/stdin " + key, good);
+    EXPECT_EQ(devStdin.exitCode, 0) << devStdin.err;
+    EXPECT_EQ(devStdin.out, plainPayload);
+    // Without a name, the first line tells a protected text from a plain one.
+    const auto fromFile = RunProcess(TRAVO_CLI, {"normalize", good, "--key", keyUtf8});
+    const auto piped = Shell("cat \"$1\" | \"$0\" normalize - " + key, good);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, fromFile.out);
+    const auto plain = Shell("\"$0\" defaults | \"$0\" normalize -");
+    EXPECT_EQ(plain.out, DefaultText());
+    const auto info = Shell("\"$0\" info - < \"$1\"", good);
+    EXPECT_EQ(info.out, "Склад 3   \t0123-4567-89AB\n");
+    // A FIFO is opened once; a second read would wait for a writer for ever.
+    const auto fifo = Shell("f=\"$(dirname \"$1\")/fifo\"; mkfifo \"$f\" && "
+                            "{ cat \"$1\" > \"$f\" 2>/dev/null & } && \"$0\" decrypt \"$f\" " +
+                                key,
+                            good);
+    EXPECT_EQ(fifo.exitCode, 0) << fifo.err;
+    EXPECT_EQ(fifo.out, plainPayload);
 }

@@ -118,7 +118,7 @@ TEST(CryptoFile, APayloadStartBeyondTheTrailerLeavesAnEmptyPayload) {
     EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadChecksum);
 }
 
-TEST(CryptoFile, OnlyTheFirst64001BytesCount) {
+TEST(CryptoFile, AFileLongerThan64001BytesHasTheWrongSize) {
     // Seven break bytes make a header of 49, so 64001 bytes hold whole blocks.
     CryptoFileRecipe spec = Spec(std::string(63949 - 3, 'p'));
     spec.lineBreak = "\r\n\r\n\r\n\n";
@@ -126,13 +126,19 @@ TEST(CryptoFile, OnlyTheFirst64001BytesCount) {
     const std::string exact = MakeCryptoFile(spec);
     ASSERT_EQ(exact.size(), kCryptoReadLimit);
     EXPECT_EQ(Decode(exact, "secret").code, CryptoRead);
-    EXPECT_EQ(Decode(exact + "tail beyond the limit", "secret").code, CryptoRead);
-    // One block more: cut at 64001 the body loses its last block and the checksum fails;
-    // with another header length the cut falls inside a block and the size fails.
+    EXPECT_EQ(Decode(exact + "tail beyond the limit", "secret").code, CryptoBadSize);
+    // One block more: cut at 64001 its body would still be whole blocks and only the
+    // checksum would fail, blaming a right key.
     spec.payload += std::string(8, 'p');
-    EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadChecksum);
-    spec.lineBreak = "\r\n";
-    EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadSize);
+    const std::string longer = MakeCryptoFile(spec);
+    EXPECT_EQ(Decode(longer, "secret").code, CryptoBadSize);
+    test::TempDir dir;
+    EXPECT_EQ(LoadCryptoFile(dir.Write("long.cry", longer), ExpandKeyText("secret")).code,
+              CryptoBadSize);
+    EXPECT_EQ(LoadCryptoFile(dir.Write("exact.cry", exact), ExpandKeyText("secret")).code,
+              CryptoRead);
+    // Anything long that is not protected stays "not protected".
+    EXPECT_EQ(Decode(std::string(100000, 'x'), "secret").code, CryptoNotProtected);
 }
 
 TEST(CryptoFile, LoadsFromDisk) {

@@ -182,9 +182,7 @@ void TForm2::B_OpenClick() {
 }
 
 bool TForm2::TestPlainFile(const QString& path) {
-    const auto bytes = ReadFileBytes(PathFromQ(path));
-    if (!bytes) return false;
-    SetMemo(JoinLines(SplitLines(*bytes)));
+    if (!LoadLinesToMemo(path)) return false;
     // Into the spare configuration only: the working one and the pages, with what
     // the installer typed and has not yet stored, stay as they are.
     LoadConfigText(state_.spare, memo_);
@@ -443,9 +441,10 @@ void TForm2::ShowMemo() {
 }
 
 bool TForm2::LoadLinesToMemo(const QString& fileName) {
-    const auto bytes = ReadFileBytes(PathFromQ(fileName));
-    if (!bytes) return false;
-    SetMemo(JoinLines(SplitLines(*bytes)));
+    // A file over the limit (a device, an endless stream) is no configuration.
+    const WholeRead read = ReadWholeFile(PathFromQ(fileName), kConfigReadLimit);
+    if (read.status != ReadStatus::Read) return false;
+    SetMemo(JoinLines(SplitLines(read.bytes)));
     return true;
 }
 

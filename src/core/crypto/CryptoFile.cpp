@@ -59,9 +59,11 @@ void Unchain(std::uint8_t* b, std::size_t L) {
 
 CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view key) {
     if (key.size() < 32) return {CryptoShortKey, {}};
-    if (bytes.size() > kCryptoReadLimit) bytes.resize(kCryptoReadLimit);
     const auto start = AfterSignature(bytes);
     if (!start) return {CryptoNotProtected, {}};
+    // A longer file is no protected configuration; cut off, its body could still be a
+    // multiple of 8 and fail only the checksum, which would blame the key.
+    if (bytes.size() > kCryptoReadLimit) return {CryptoBadSize, {}};
     const std::size_t p = *start + kAliasLength + kIdentLength;
     // An empty body, or one cut inside alias and identifier, has no trailer to check.
     if (p >= bytes.size() || (bytes.size() - p) % 8 != 0) return {CryptoBadSize, {}};
@@ -90,8 +92,8 @@ CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view key) {
 
 CryptoResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key) {
     if (key.size() < 32) return {CryptoShortKey, {}};
-    auto bytes = ReadFileBytes(path, kCryptoReadLimit);
-    return DecodeCryptoBytes(bytes ? std::move(*bytes) : std::string(), key);
+    WholeRead read = ReadWholeFile(path, kCryptoReadLimit);
+    return DecodeCryptoBytes(std::move(read.bytes), key);
 }
 
 CryptoHeader ReadCryptoHeader(std::string_view bytes) {

@@ -3,31 +3,55 @@
 #include <fstream>
 
 namespace travo {
+namespace {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+// Reads until the end or limit bytes; chunk is the first read's size.
+std::optional<std::string> ReadUpTo(std::istream& in, std::size_t limit, std::size_t chunk) {
     std::string bytes;
-    // Sized from the file's length where it has one, so that a file is read in one go;
-    // a file still growing, or one without a length, is read on until its end.
-    std::size_t want = 1 << 16;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        const auto size = std::filesystem::file_size(path, error);
-        if (!error) want = static_cast<std::size_t>(size) + 1;
-    }
     while (bytes.size() < limit) {
         const std::size_t have = bytes.size();
-        const std::size_t chunk = std::min(want, limit - have);
-        bytes.resize(have + chunk);
-        file.read(bytes.data() + have, static_cast<std::streamsize>(chunk));
-        const auto got = static_cast<std::size_t>(file.gcount());
+        const std::size_t want = std::min(chunk, limit - have);
+        bytes.resize(have + want);
+        in.read(bytes.data() + have, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
         bytes.resize(have + got);
-        if (got < chunk) break;
-        want = 1 << 16;
+        if (got < want) break;
+        chunk = std::size_t{1} << 16;
     }
-    if (file.bad()) return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+WholeRead Judge(std::optional<std::string> bytes, std::size_t limit) {
+    if (!bytes) return {};
+    const ReadStatus status = bytes->size() > limit ? ReadStatus::TooLarge : ReadStatus::Read;
+    return {status, std::move(*bytes)};
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    std::error_code error;
+    // A folder opens as a stream on some systems and reads as nothing.
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    // Sized from the file's length where it has one, so that a file is read in one go;
+    // a file still growing, or one without a length, is read on until its end.
+    std::size_t chunk = std::size_t{1} << 16;
+    if (std::filesystem::is_regular_file(path, error)) {
+        const auto size = std::filesystem::file_size(path, error);
+        if (!error) chunk = static_cast<std::size_t>(size) + 1;
+    }
+    return ReadUpTo(file, limit, chunk);
+}
+
+WholeRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit) {
+    return Judge(ReadFileBytes(path, limit + 1), limit);
+}
+
+WholeRead ReadWholeStream(std::istream& in, std::size_t limit) {
+    return Judge(ReadUpTo(in, limit + 1, std::size_t{1} << 16), limit);
 }
 
 } // namespace travo

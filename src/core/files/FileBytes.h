@@ -2,14 +2,35 @@
 // Whole-file reads as bytes.
 #include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 
 namespace travo {
 
+// Far above any configuration (545 lines of 45 characters), so that a device or an
+// endless stream given as a configuration is refused instead of filling memory.
+inline constexpr std::size_t kConfigReadLimit = std::size_t{1} << 20;
+
 // Up to limit bytes of the file, or nothing when it cannot be opened or read. The
 // path is the system's own: a name no code page holds still opens.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          std::size_t limit = static_cast<std::size_t>(-1));
+
+enum class ReadStatus {
+    Read,
+    CannotRead, // missing, a folder, no permission, or a read error
+    TooLarge,   // more than the limit; bytes holds the first limit + 1
+};
+
+struct WholeRead {
+    ReadStatus status = ReadStatus::CannotRead;
+    std::string bytes;
+};
+
+// A whole file that must fit within limit bytes; reads at most limit + 1 of them.
+WholeRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
+// The same for a stream that is already open, such as standard input.
+WholeRead ReadWholeStream(std::istream& in, std::size_t limit);
 
 } // namespace travo
