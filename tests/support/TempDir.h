@@ -2,6 +2,8 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 
 namespace travo::test {
@@ -9,8 +11,18 @@ namespace travo::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "travo-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        const auto base = std::filesystem::temp_directory_path();
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto candidate = base / ("travo-" + std::to_string(random()));
+            // create_directory is false when the name is taken: another name is tried.
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("no temporary folder could be made in " + base.string());
     }
     ~TempDir() {
         std::error_code ec;
