@@ -4,5 +4,5 @@
 # default configuration.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/build.sh" >&2
+"$root/scripts/build.sh" editor >&2
 exec "$root/build/src/app/travo4gsm" "$@"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,7 @@ int RunEditor(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationName(QStringLiteral("travo4gsm")); // names the backups folder
     InstallQtTranslations();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/travo4gsm-48.png")));
     QApplication::setStyle(new TravoStyle);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
