@@ -76,8 +76,8 @@ private slots:
             {"siren 2: a zero time takes the default", 6, "90", true, "2", "check list", 5, 90,
              PartSet{2}},
             {"not used: neither time nor partitions", 1, "", false, "", "none", 0, 0, PartSet{}},
-            {"a working type without partitions gets partition 1", 7, "90", true, "1",
-             "check list", 6, 90, PartSet{1}},
+            {"a working type without partitions gets partition 1", 7, "90", true, "1", "check list",
+             6, 90, PartSet{1}},
         };
         for (const Step& s : steps) {
             r.ChooseType(2, s.position);
@@ -184,8 +184,7 @@ private slots:
         for (int rele = 1; rele <= 4; ++rele) {
             for (int col = 0; col < 4; ++col) {
                 const QImage cell = CellImage(r.grid, col, rele);
-                QCOMPARE(cell.pixelColor(cell.width() / 2, cell.height() - 2),
-                         expected[rele - 1]);
+                QCOMPARE(cell.pixelColor(cell.width() / 2, cell.height() - 2), expected[rele - 1]);
             }
         }
     }
