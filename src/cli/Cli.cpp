@@ -11,6 +11,7 @@
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
 #include "files/FormatGroups.h"
+#include "rules/ConfigDiff.h"
 #include "rules/TypeRules.h"
 #include "rules/Validation.h"
 #include "text/ConfigWriter.h"
@@ -26,6 +27,7 @@ constexpr const char* kUsage = "usage: travo4gsm-cli defaults\n"
                                "       travo4gsm-cli decrypt FILE (--key KEY | --key-file F)\n"
                                "       travo4gsm-cli info FILE\n"
                                "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n"
+                               "       travo4gsm-cli diff A B [--key KEY | --key-file F]\n"
                                "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
                                "                                [--key KEY | --key-file F]\n";
 
@@ -37,6 +39,7 @@ constexpr const char* kStdin = "-";
 struct Args {
     std::string command;
     std::string file;
+    std::string second;             // diff: the configuration compared with file
     std::optional<std::string> key; // Windows-1251, exactly as given
     std::string output;             // print
     std::string pageSize = "A4";    // print
@@ -103,7 +106,7 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     args.command = raw[0];
     const bool takesFile = args.command == "normalize" || args.command == "decrypt" ||
                            args.command == "info" || args.command == "check" ||
-                           args.command == "print";
+                           args.command == "print" || args.command == "diff";
     const bool takesKey = takesFile && args.command != "info";
     if (args.command == "defaults") {
         if (raw.size() != 1) return Exit{kExitUsage, "defaults takes no arguments", true};
@@ -122,14 +125,19 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
         } else if (args.command == "print" && (a == "-o" || a == "--page-size")) {
             if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
             (a == "-o" ? args.output : args.pageSize) = raw[++i];
-        } else if (!haveFile && (a.empty() || a[0] != '-' || a == "-")) {
-            args.file = a;
+        } else if ((!haveFile || (args.command == "diff" && args.second.empty())) &&
+                   (a.empty() || a[0] != '-' || a == "-")) {
+            (haveFile ? args.second : args.file) = a;
             haveFile = true;
         } else {
             return Exit{kExitUsage, "unexpected argument '" + a + "'", true};
         }
     }
     if (!haveFile) return Exit{kExitUsage, args.command + " needs a FILE", true};
+    if (args.command == "diff" && args.second.empty())
+        return Exit{kExitUsage, "diff needs two files", true};
+    if (args.command == "diff" && args.file == kStdin && args.second == kStdin)
+        return Exit{kExitUsage, "standard input can be only one of the two files", true};
     if (args.command == "decrypt" && !args.key)
         return Exit{kExitUsage, "decrypt needs a key", true};
     if (args.command == "print" && args.output.empty())
@@ -235,6 +243,20 @@ int Print(const Args& args, FormPdf* pdf) {
     throw Exit{kExitCannotCreate, "cannot write '" + args.output + "'"};
 }
 
+// One line a difference, page, setting, before and after; 1 when there is any.
+int Diff(const Args& args, std::ostream& out) {
+    Args second = args;
+    second.file = args.second;
+    const T_Command_DEVICE a = ReadConfiguration(args, CryptoNotProtected);
+    const T_Command_DEVICE b = ReadConfiguration(second, CryptoNotProtected);
+    const auto differences = CompareConfigurations(a, b, true);
+    for (const Difference& d : differences) {
+        out << Cp1251ToUtf8(PageCaption(d.page)) << '\t' << Cp1251ToUtf8(d.setting) << '\t'
+            << Cp1251ToUtf8(d.before) << '\t' << Cp1251ToUtf8(d.after) << '\n';
+    }
+    return differences.empty() ? kExitOk : 1;
+}
+
 int Dispatch(const Args& args, std::ostream& out, FormPdf* pdf) {
     if (args.command == "print") return Print(args, pdf);
     if (args.command == "defaults") {
@@ -259,6 +281,7 @@ int Dispatch(const Args& args, std::ostream& out, FormPdf* pdf) {
         out << Cp1251ToUtf8(h.alias) << '\t' << FormatIdentifier(h.ident) << '\n';
         return kExitOk;
     }
+    if (args.command == "diff") return Diff(args, out);
     // check
     T_Command_DEVICE device = ReadConfiguration(args, kExitNotConfig);
     ApplyUnloadRules(device);

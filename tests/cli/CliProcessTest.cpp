@@ -208,6 +208,8 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", "/no/such.ini"}).exitCode, 66);
 }
 
+#if defined(TRAVO_CLI_PRINTS)
+
 // The printed form as a PDF, made without a display: its text holds the labels and
 // every user.
 TEST(CliPrint, APdfOfTheWholeForm) {
@@ -262,6 +264,8 @@ TEST(CliPrint, PageSizesKeysAndFailures) {
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "Key 5"}).exitCode, 0);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "wrong"}).exitCode, 4);
 }
+
+#endif // TRAVO_CLI_PRINTS
 
 namespace {
 
@@ -348,4 +352,37 @@ TEST_F(CliCrypto, StandardInputIsReadOnce) {
                             good);
     EXPECT_EQ(fifo.exitCode, 0) << fifo.err;
     EXPECT_EQ(fifo.out, plainPayload);
+}
+
+// diff: one UTF-8 line a changed setting; 0 equal, 1 different, as the other commands
+// otherwise. A protected file is compared by what it holds.
+TEST_F(CliCrypto, DiffListsTheChangedSettings) {
+    const std::string a = dir.Write("a.ini", DefaultText());
+    T_Command_DEVICE changed;
+    changed.Reset();
+    changed.SetSirena(30);
+    changed.SetShleifType(2, 8);
+    changed.SetKeyCode(17, "1A2B");
+    TextLines text;
+    WriteConfig(changed, text);
+    const std::string b = dir.Write("b.ini", JoinLines(text));
+    const auto r = RunProcess(TRAVO_CLI, {"diff", a, b});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0], "Индикация\tВремя работы сирены\t90 сек.\t30 сек.");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)),
+              "Шлейфы\tШлейф 2: тип");
+    EXPECT_EQ(lines[2], "Ключи\tПользователь 17: код\t(пусто)\t1A2B00000000");
+
+    const auto same = RunProcess(TRAVO_CLI, {"diff", a, a});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, "");
+    const auto fromProtected = RunProcess(TRAVO_CLI, {"diff", good, b, "--key", keyUtf8});
+    EXPECT_EQ(fromProtected.exitCode, 1) << fromProtected.err;
+    EXPECT_NE(fromProtected.out.find("Ключ шифрования конфигурации\t"), std::string::npos);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", good, b, "--key", "wrong"}).exitCode, 4);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a}).exitCode, 64);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, b, a}).exitCode, 64);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, "/no/such.ini"}).exitCode, 66);
 }
