@@ -247,8 +247,11 @@ int Print(const Args& args, FormPdf* pdf) {
 int Diff(const Args& args, std::ostream& out) {
     Args second = args;
     second.file = args.second;
-    const T_Command_DEVICE a = ReadConfiguration(args, CryptoNotProtected);
-    const T_Command_DEVICE b = ReadConfiguration(second, CryptoNotProtected);
+    T_Command_DEVICE a = ReadConfiguration(args, CryptoNotProtected);
+    T_Command_DEVICE b = ReadConfiguration(second, CryptoNotProtected);
+    // Compared as the editor stores them, as it does before writing to the panel.
+    ApplyUnloadRules(a);
+    ApplyUnloadRules(b);
     const auto differences = CompareConfigurations(a, b, true);
     for (const Difference& d : differences) {
         out << Cp1251ToUtf8(PageCaption(d.page)) << '\t' << Cp1251ToUtf8(d.setting) << '\t'

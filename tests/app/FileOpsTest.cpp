@@ -1,22 +1,28 @@
 // "Открыть", "Сохранить" and "В устройство..." through the buttons, with the file
 // dialogs and the drives answered by the test; faults injected into the writes
 // leave the old files whole.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <optional>
 
 #include "CryptoWriter.h"
 #include "FileWriter.h"
 #include "GuiTest.h"
 #include "QtText.h"
+#include "dialogs/FormChanges.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "pages/PageIndic.h"
+#include "pages/PageKeys.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
 #include "text/TextLines.h"
@@ -41,16 +47,36 @@ QByteArray Text(const T_Command_DEVICE& d) {
 
 struct Said {
     QString message, recommendation;
+    QString changes;          // what the list of changes said, when it came
+    QStringList changedRows;  // its rows: "setting | before | after"
+    bool writeChanges = true; // the answer to the list of changes
 };
 
-// Answers the next error or success dialog and says what it said.
+// Answers the next error or success dialog and says what it said. A list of the
+// changes on the panel is answered as said.writeChanges tells, and what follows it too.
 void Answer(Said& said) {
     WhenModal([&said](QDialog* d) {
-        if (auto* e = qobject_cast<TFormErrorMessage*>(d)) {
-            said = {e->ST_Message->text(), e->ST_Recomendation->text()};
+        if (auto* c = qobject_cast<TFormChanges*>(d)) {
+            said.changes = c->StaticTextMessage->text();
+            said.changedRows.clear();
+            for (QTreeWidgetItemIterator it(c->TV_Changes); *it; ++it) {
+                if ((*it)->childCount() > 0) continue; // a page's heading
+                said.changedRows << (*it)->text(0).trimmed() + " | " + (*it)->text(1) + " | " +
+                                        (*it)->text(2);
+            }
+            if (said.writeChanges) {
+                Answer(said);
+                c->BitBtnWrite->click();
+            } else {
+                c->BitBtnCancel->click();
+            }
+        } else if (auto* e = qobject_cast<TFormErrorMessage*>(d)) {
+            said.message = e->ST_Message->text();
+            said.recommendation = e->ST_Recomendation->text();
             e->B_Cancel->isHidden() ? e->B_Continue->click() : e->B_Cancel->click();
         } else if (auto* ok = qobject_cast<TFormOkMessage*>(d)) {
-            said = {ok->StaticTextMessage->text(), ok->StaticTextRecomendation->text()};
+            said.message = ok->StaticTextMessage->text();
+            said.recommendation = ok->StaticTextRecomendation->text();
             ok->BitBtnContinue->click();
         } else {
             d->done(mrCancel);
@@ -278,6 +304,99 @@ private slots:
         Answer(said);
         w.B_Save->click();
         QCOMPARE(Read(h.Path("saved.ini")), Read(panel.root + "config.ini"));
+    }
+
+    // Before the panel's config.ini is replaced, the installer sees what will change
+    // there; "Отказаться" writes nothing at all.
+    void whatWillChangeOnThePanel() {
+        // What the panel holds, made from what the window would write itself.
+        using PanelFile = std::function<std::optional<QByteArray>(const T_Command_DEVICE&)>;
+        const auto changed = [](T_Command_DEVICE d) {
+            d.SetSirena(30);
+            d.SetKeyCode(5, "1A2B");
+            return d;
+        };
+        const auto protectedWith = [changed](const char* key) -> PanelFile {
+            return [changed, key](const T_Command_DEVICE& same) {
+                test::CryptoFileRecipe recipe;
+                recipe.payload = Text(changed(same)).toStdString();
+                recipe.keyText = key;
+                return QByteArray::fromStdString(test::MakeCryptoFile(recipe));
+            };
+        };
+        const PanelFile plainChanged = [changed](auto& same) { return Text(changed(same)); };
+        const QString two = QFromUtf8("В устройстве будут изменены настройки (2)");
+        const QStringList rows = {QFromUtf8("Время работы сирены | 30 сек. | 90 сек."),
+                                  QFromUtf8("Пользователь 5: код | ************ | (пусто)")};
+        const QString none = QFromUtf8("Изменений нет: в устройстве та же конфигурация");
+        const QString unreadable = QFromUtf8(
+            "Файл config.ini в устройстве не читается как конфигурация: сравнить с ним нельзя");
+        struct Case {
+            const char* name;
+            PanelFile panelFile;
+            bool write;
+            bool showCodes;
+            QString message;
+            QStringList rows;
+        };
+        const Case cases[] = {
+            {"changes written", plainChanged, true, false, two, rows},
+            {"changes refused", plainChanged, false, false, two, rows},
+            {"codes shown",
+             plainChanged,
+             true,
+             true,
+             two,
+             {rows[0], QFromUtf8("Пользователь 5: код | 1A2B00000000 | (пусто)")}},
+            {"protected with the key", protectedWith("key"), true, false, two, rows},
+            {"protected with another key", protectedWith("other key"), true, false, unreadable, {}},
+            {"the same configuration",
+             [](auto& same) { return Text(same); },
+             true,
+             false,
+             none,
+             {}},
+            {"no configuration",
+             [](auto&) { return QByteArray("the panel's own\r\n"); },
+             false,
+             false,
+             unreadable,
+             {}},
+            {"no config.ini at all", [](auto&) { return std::nullopt; }, true, false, {}, {}},
+        };
+        for (const Case& c : cases) {
+            EditorHarness h;
+            Panel panel(h);
+            QVERIFY(panel.Start());
+            TForm2& w = h.Window();
+            w.UnLoad_All();
+            const std::optional<QByteArray> panelFile = c.panelFile(h.State().working);
+            QFile::remove(panel.root + "config.ini");
+            if (panelFile) h.Write("panel/config.ini", panelFile->toStdString());
+            if (c.showCodes) { // ticked as the installer ticks it
+                w.PagesParam->setCurrentWidget(w.Tab_Keys);
+                Click(w.PageOf<PageKeys>().CB_HideKeyCodes, QPoint(8, 11));
+            }
+            ChooseFirstDisk();
+            Said said;
+            said.writeChanges = c.write;
+            connect(
+                w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+                Qt::SingleShotConnection);
+            w.B_SaveToDevice->click();
+            QVERIFY2(said.changes == c.message,
+                     qPrintable(QString(c.name) + ": " + said.changes + said.changedRows.join("; ")));
+            QVERIFY2(said.changedRows == c.rows, qPrintable(said.changedRows.join("; ")));
+            if (c.write) {
+                QVERIFY2(said.message == QFromUtf8("Операция выполнена"), c.name);
+                QVERIFY2(Read(panel.root + "config.ini") == Text(h.State().working), c.name);
+            } else {
+                QVERIFY2(said.message.isEmpty(), c.name); // no other dialog
+                QVERIFY2(Read(panel.root + "config.ini") == *panelFile, c.name);
+                QVERIFY2(!QFileInfo::exists(panel.root + "clock.txt"), c.name);
+                QVERIFY2(QDir(h.BackupFolder()).isEmpty(), c.name);
+            }
+        }
     }
 
     void thePanelDiskChooser() {

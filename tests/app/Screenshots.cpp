@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "QtText.h"
+#include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
@@ -15,6 +16,7 @@
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
 #include "pages/PageKeys.h"
+#include "rules/ConfigDiff.h"
 #include "widgets/HintHook.h"
 
 using namespace travo;
@@ -56,6 +58,18 @@ int main(int argc, char** argv) {
         d.ok->show();
         d.ok->grab().save(QDir(out).filePath("ok.png"));
         d.ok->hide();
+        {
+            T_Command_DEVICE before = state.working, after = state.working;
+            after.SetSirena(30);
+            after.SetShleifType(2, 8);
+            after.SetShleifPart(2, 1);
+            after.SetKeyCode(17, "1A2B");
+            after.SetKeyName(17, "Petrov");
+            d.changes->ShowDifferences(CompareConfigurations(before, after, false));
+            d.changes->show();
+            d.changes->grab().save(QDir(out).filePath("changes.png"));
+            d.changes->hide();
+        }
         d.keyPrompt->show();
         d.keyPrompt->grab().save(QDir(out).filePath("key.png"));
         d.keyPrompt->hide();

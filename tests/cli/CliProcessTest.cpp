@@ -369,11 +369,13 @@ TEST_F(CliCrypto, DiffListsTheChangedSettings) {
     const auto r = RunProcess(TRAVO_CLI, {"diff", a, b});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 3u) << r.out;
+    // Compared as the editor stores them: a zone that comes into use joins partition 1.
+    ASSERT_EQ(lines.size(), 4u) << r.out;
     EXPECT_EQ(lines[0], "Индикация\tВремя работы сирены\t90 сек.\t30 сек.");
     EXPECT_EQ(lines[1].substr(0, lines[1].find('\t', lines[1].find('\t') + 1)),
               "Шлейфы\tШлейф 2: тип");
-    EXPECT_EQ(lines[2], "Ключи\tПользователь 17: код\t(пусто)\t1A2B00000000");
+    EXPECT_EQ(lines[2], "Шлейфы\tШлейф 2: раздел\tнет раздела\t1");
+    EXPECT_EQ(lines[3], "Ключи\tПользователь 17: код\t(пусто)\t1A2B00000000");
 
     const auto same = RunProcess(TRAVO_CLI, {"diff", a, a});
     EXPECT_EQ(same.exitCode, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemoryStore.h"
+#include "files/ConfigLoad.h"
 #include "files/FormatGroups.h"
 #include "files/ListOrder.h"
 #include "files/MaskFileName.h"
@@ -131,4 +132,20 @@ TEST(ListOrder, UpperCaseThenTheCodePagesOrder) {
         const int back = CompareListTexts(Cp1251FromUtf8(c.b), Cp1251FromUtf8(c.a));
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.a << " " << c.b;
     }
+}
+
+TEST(HoldsConfiguration, APanelsFileOrSomethingElse) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool holds;
+    } const cases[] = {
+        {"the version line alone", "Varnoth-GSM\r\n", true},
+        {"a setting without a version line", "st-30\r\n", true},
+        {"the version line in capitals", "VARNOTH-x\r\n", true},
+        {"words", "the panel's own\r\n", false},
+        {"empty", "", false},
+        {"a setting at its default only", "st-90\r\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HoldsConfiguration(c.text), c.holds) << c.name;
 }

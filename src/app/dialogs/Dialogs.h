@@ -12,6 +12,7 @@ class TFormDialogSetKeyConfig;
 class TFormLogicalDisks;
 class TDialogConfig;
 class TFormSelectPathTree;
+class TFormChanges;
 
 // Shows a dialog modally and gives its result; tests may answer in its place.
 using ModalRunner = std::function<int(QDialog&)>;
@@ -23,6 +24,7 @@ struct Dialogs {
     TDialogConfig* config = nullptr;
     TFormDialogSetKeyConfig* keyPrompt = nullptr;
     TFormSelectPathTree* pathTree = nullptr;
+    TFormChanges* changes = nullptr;
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 
     int Show(QDialog& dialog) const { return run(dialog); }

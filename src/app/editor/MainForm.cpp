@@ -18,6 +18,7 @@
 
 #include "QtText.h"
 #include "crypto/CryptoAttempt.h"
+#include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
@@ -155,6 +156,7 @@ void TForm2::CreateDialogs() {
         new TDialogConfig(this, [this](bool shown) { hintHook_->SetHintsShown(shown); });
     dialogs_.keyPrompt = new TFormDialogSetKeyConfig(this);
     dialogs_.pathTree = new TFormSelectPathTree(this, *state_.drives);
+    dialogs_.changes = new TFormChanges(this);
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
         if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
@@ -203,6 +205,10 @@ void TForm2::B_ConfigClick() {
         QFromUtf8("Ошибка записи параметров работы - параметры не сохранены"),
         QFromUtf8("Проверьте права на запись параметров программы"), false, true);
     dialogs_.Show(*dialogs_.error);
+}
+
+bool TForm2::CodesShown() const {
+    return PageOf<PageKeys>().ShowCodes();
 }
 
 bool TForm2::LoadPlainFile(const QString& path) {

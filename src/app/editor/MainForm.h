@@ -85,6 +85,7 @@ public:
     bool LoadPlainFile(const QString& path) override;
     bool LoadProtectedFile(const QString& path, std::string& key) override;
     void ShowOpened(const QString& path, StatusKind kind) override;
+    bool CodesShown() const override;
     // FileListHost
     void ButtonVisible(bool show) override;
     bool TestPlainFile(const QString& path) override;

@@ -2,18 +2,26 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "FileWriter.h"
 #include "QtText.h"
+#include "crypto/CryptoFile.h"
+#include "crypto/FileCipher.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/FormChanges.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSetKeyFile.h"
+#include "files/ConfigLoad.h"
+#include "files/FileBytes.h"
 #include "files/FileChooser.h"
 #include "files/MaskFileName.h"
 #include "files/Settings.h"
 #include "model/Device.h"
+#include "rules/ConfigDiff.h"
+#include "rules/TypeRules.h"
 #include "text/ConfigWriter.h"
 #include "text/TextLines.h"
 
@@ -97,6 +105,41 @@ QByteArray FileCommands::ConfigurationText() {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::optional<T_Command_DEVICE> FileCommands::ReadPanelConfiguration(const QString& config) {
+    const WholeRead read = ReadWholeFile(PathFromQ(config), kConfigReadLimit);
+    if (read.status != ReadStatus::Read) return std::nullopt;
+    std::string text = read.bytes;
+    if (AfterSignature(text)) {
+        const std::string keys[] = {host_.Working().GetCryptoKey(),
+                                    host_.GetDialogs().keyPrompt->LastFileKey()};
+        const auto opens = std::find_if(std::begin(keys), std::end(keys), [&](const auto& key) {
+            CryptoResult r = DecodeCryptoBytes(read.bytes, ExpandKeyText(key));
+            if (r.code == CryptoRead) text = std::move(r.payload);
+            return r.code == CryptoRead;
+        });
+        if (opens == std::end(keys)) return std::nullopt;
+    }
+    text = JoinLines(SplitLines(text));
+    if (!HoldsConfiguration(text)) return std::nullopt;
+    T_Command_DEVICE panel;
+    LoadConfigText(panel, std::move(text));
+    // As the editor would store it: what the type rules decide (a locked time, say)
+    // is no change the installer makes.
+    ApplyUnloadRules(panel);
+    return panel;
+}
+
+bool FileCommands::ConfirmChanges(const QString& config) {
+    if (!QFileInfo::exists(config)) return true;
+    const Dialogs& d = host_.GetDialogs();
+    if (const auto panel = ReadPanelConfiguration(config))
+        d.changes->ShowDifferences(
+            CompareConfigurations(*panel, host_.Working(), host_.CodesShown()));
+    else
+        d.changes->ShowUnreadable();
+    return d.Show(*d.changes) == mrOk;
+}
+
 void FileCommands::OpenFileDirectly() {
     const std::optional<QString> path = chooser_.Open(OpenRequest());
     if (!path) return;
@@ -137,6 +180,7 @@ void FileCommands::B_SaveToDeviceClick() {
     if (root.isEmpty()) return;
     const QByteArray text = ConfigurationText();
     const QString config = root + "config.ini";
+    if (!ConfirmChanges(config)) return;
 
     // What the panel had, kept on this workstation before it is replaced.
     const bool hadConfig = QFileInfo::exists(config);

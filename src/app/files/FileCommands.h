@@ -9,11 +9,11 @@
 #include <string>
 
 #include "editor/StatusLine.h"
+#include "model/Device.h"
 
 namespace travo {
 
 class FileChooser;
-class T_Command_DEVICE;
 enum class WriteFault;
 enum class ReadBack;
 class TFormLogicalDisks;
@@ -36,6 +36,8 @@ public:
     virtual void ShowOpened(const QString& path, StatusKind kind) = 0;
     virtual void UnLoad_All() = 0;
     virtual bool Check_All(bool flag) = 0;
+    // Whether the Keys page shows the codes, so that a list of changes may show them.
+    virtual bool CodesShown() const = 0;
 };
 
 // How the commands write and read back a file; tests make them fail on purpose.
@@ -64,6 +66,12 @@ private:
     // A failed replace in the error dialog's words; true when there was none.
     bool Written(WriteFault fault);
     QByteArray ConfigurationText();
+    // Shows what writing will change in the panel's config.ini, if it has one; true
+    // when the installer goes on.
+    bool ConfirmChanges(const QString& config);
+    // The panel's configuration: plain, or protected with the configuration's key or
+    // the key typed last; nothing when it reads as no configuration.
+    std::optional<T_Command_DEVICE> ReadPanelConfiguration(const QString& config);
 
     FileHost& host_;
     FileChooser& chooser_;

@@ -14,4 +14,9 @@ void LoadConfigText(T_Command_DEVICE& device, std::string text);
 // no key keeps the key that opened it.
 void ApplyKeyCarryOver(T_Command_DEVICE& working, const std::string& key);
 
+// Whether text (lines joined with CR LF) is a configuration at all: it sets something
+// the defaults do not, or starts with the version line the writer always writes. Any
+// text reads without an error, so this tells a panel's file from something else.
+bool HoldsConfiguration(const std::string& text);
+
 } // namespace travo
