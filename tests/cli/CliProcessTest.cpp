@@ -301,8 +301,10 @@ TEST_F(CliCrypto, BadInputIsRefusedInWords) {
         {"a key file without end", "\"$0\" decrypt \"$1\" --key-file /dev/zero", good, 64,
          "too long"},
         {"an empty key file", "\"$0\" decrypt \"$1\" --key-file /dev/null", good, 3, "empty"},
-        {"a NUL in the key file", "printf 'a\\000b' > k; \"$0\" decrypt \"$1\" --key-file k", good,
-         64, "key prompt"},
+        {"a NUL in the key file",
+         "k=\"$(dirname \"$1\")/k\"; printf 'a\\000b' > \"$k\"; \"$0\" decrypt \"$1\" --key-file "
+         "\"$k\"",
+         good, 64, "key prompt"},
         {"a line break in the key", "\"$0\" normalize \"$1\" --key \"$(printf 'a\\nb')\"", good, 64,
          "key prompt"},
         {"a semicolon in the key", "\"$0\" normalize \"$1\" --key 'a;b'", good, 64, "key prompt"},
