@@ -13,6 +13,7 @@
 #include "GuiTest.h"
 #include "QtText.h"
 #include "dialogs/FormError.h"
+#include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "files/FileList.h"
 #include "pages/PageCommon.h"
@@ -310,9 +311,17 @@ private slots:
         m.Write("a.ini", "ks1-fromfile\r\nst-9\r\n");
         QVERIFY(m.Start());
         PageCommon& common = h.Window().PageOf<PageCommon>();
-        common.E_Common_KEY->setText("typed");
         h.State().working.SetSirena(33);
+        h.Window().Redraw_All();
+        common.E_Common_KEY->setText("typed");
+        bool asked = false;
+        WhenModal([&](QDialog* d) { // unsaved edits: the list may go on without saving them
+            auto* question = qobject_cast<TFormSaveQuestion*>(d);
+            asked = question != nullptr;
+            if (question) question->BitBtnDiscard->click();
+        });
         m.Enter();
+        QVERIFY(asked);
         QTRY_VERIFY(!h.Window().TimerTestListConfig->isActive());
         Key(m.List(), Qt::Key_Escape, "\x1b"); // Esc leaves the list
         QVERIFY(m.List()->isHidden());

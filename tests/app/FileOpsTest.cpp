@@ -20,6 +20,7 @@
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
+#include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "pages/PageIndic.h"
 #include "pages/PageKeys.h"
@@ -152,7 +153,9 @@ private slots:
         TForm2& w = h.Window();
         const QString status = w.StaticTextStatus->text(), caption = w.windowTitle();
         h.State().working.SetSirena(5);
-        w.B_Open->click(); // cancelled
+        w.Redraw_All();
+        w.ConfigurationStored(); // as if saved: no question comes before the open
+        w.B_Open->click();       // cancelled
         QCOMPARE(h.State().working.GetSirena(), 5);
         // Missing, a folder, or larger than any configuration (a device, a stream
         // without end would never finish): refused in words.
@@ -190,6 +193,8 @@ private slots:
         QCOMPARE(h.State().working.GetCryptoKey(), std::string("Key 1"));
 
         h.State().working.SetSirena(7);
+        w.Redraw_All();
+        w.ConfigurationStored();
         prompt.EditKEYConfig->setText("wrong");
         bool wrongShown = false;
         WhenModal([&](QDialog* d) {
@@ -384,8 +389,8 @@ private slots:
                 w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
                 Qt::SingleShotConnection);
             w.B_SaveToDevice->click();
-            QVERIFY2(said.changes == c.message,
-                     qPrintable(QString(c.name) + ": " + said.changes + said.changedRows.join("; ")));
+            QVERIFY2(said.changes == c.message, qPrintable(QString(c.name) + ": " + said.changes +
+                                                           said.changedRows.join("; ")));
             QVERIFY2(said.changedRows == c.rows, qPrintable(said.changedRows.join("; ")));
             if (c.write) {
                 QVERIFY2(said.message == QFromUtf8("Операция выполнена"), c.name);
@@ -397,6 +402,91 @@ private slots:
                 QVERIFY2(QDir(h.BackupFolder()).isEmpty(), c.name);
             }
         }
+    }
+
+    // Closing the window, or opening another file, with edits that were neither saved
+    // nor written asks first; with none it does not.
+    void unsavedEditsAreAskedAbout() {
+        enum class Reply { NotAsked, Save, SaveCancelled, Discard, Cancel };
+        struct Case {
+            const char* name;
+            bool edited;
+            Reply reply;
+            bool closed;
+            bool saved;
+        };
+        const Case cases[] = {
+            {"nothing changed", false, Reply::NotAsked, true, false},
+            {"saved", true, Reply::Save, true, true},
+            {"the save dialog cancelled", true, Reply::SaveCancelled, false, false},
+            {"not saved", true, Reply::Discard, true, false},
+            {"cancelled", true, Reply::Cancel, false, false},
+        };
+        for (const Case& c : cases) {
+            EditorHarness h;
+            QVERIFY(StartClean(h));
+            TForm2& w = h.Window();
+            w.ConfigurationStored();
+            if (c.edited) { // a siren time typed as the installer types it
+                PageIndic& indic = w.PageOf<PageIndic>();
+                w.PagesParam->setCurrentWidget(w.Tab_Indic);
+                indic.E_Indic_Sirena->setFocus();
+                indic.E_Indic_Sirena->selectAll();
+                Type(indic.E_Indic_Sirena, "30");
+            }
+            bool asked = false;
+            Said said;
+            WhenModal([&](QDialog* d) {
+                auto* q = qobject_cast<TFormSaveQuestion*>(d);
+                asked = q != nullptr;
+                if (!q) return d->done(mrCancel);
+                switch (c.reply) {
+                case Reply::Save:
+                case Reply::SaveCancelled:
+                    if (c.reply == Reply::Save) h.Files().answers = {h.Path("kept.ini")};
+                    Answer(said); // the saved dialog
+                    q->BitBtnSave->click();
+                    break;
+                case Reply::Discard: q->BitBtnDiscard->click(); break;
+                default: q->BitBtnCancel->click(); break;
+                }
+            });
+            QVERIFY2(w.close() == c.closed, c.name);
+            QVERIFY2(asked == (c.reply != Reply::NotAsked), c.name);
+            QVERIFY2(QFileInfo::exists(h.Path("kept.ini")) == c.saved, c.name);
+            if (c.saved) {
+                QVERIFY2(said.recommendation == QFromUtf8("Конфигурация сохранена"), c.name);
+                QVERIFY2(Read(h.Path("kept.ini")) == Text(h.State().working), c.name);
+            }
+            DropPendingAnswers();
+        }
+
+        // Opening another file asks too, and after a save nothing is asked.
+        EditorHarness h;
+        QVERIFY(StartClean(h));
+        TForm2& w = h.Window();
+        w.ConfigurationStored();
+        PageIndic& indic = w.PageOf<PageIndic>();
+        indic.E_Indic_Sirena->selectAll();
+        Type(indic.E_Indic_Sirena, "31");
+        bool asked = false;
+        WhenModal([&](QDialog* d) {
+            asked = qobject_cast<TFormSaveQuestion*>(d) != nullptr;
+            static_cast<TFormSaveQuestion*>(d)->BitBtnCancel->click();
+        });
+        const QString other = h.Write("other.ini", "st-44\r\n");
+        h.Files().answers = {other};
+        w.B_Open->click();
+        QVERIFY(asked);
+        QCOMPARE(h.Files().requests.size(), size_t(0)); // no open dialog: the edits stay
+        QCOMPARE(indic.E_Indic_Sirena->text(), QString("31"));
+        h.Files().answers = {h.Path("saved.ini")};
+        Said said;
+        Answer(said);
+        w.B_Save->click();
+        h.Files().answers = {other};
+        w.B_Open->click(); // no question now
+        QCOMPARE(h.State().working.GetSirena(), 44);
     }
 
     void thePanelDiskChooser() {

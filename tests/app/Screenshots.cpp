@@ -13,6 +13,7 @@
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormPathTree.h"
+#include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
 #include "pages/PageKeys.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
             d.changes->grab().save(QDir(out).filePath("changes.png"));
             d.changes->hide();
         }
+        d.saveQuestion->show();
+        d.saveQuestion->grab().save(QDir(out).filePath("save-question.png"));
+        d.saveQuestion->hide();
         d.keyPrompt->show();
         d.keyPrompt->grab().save(QDir(out).filePath("key.png"));
         d.keyPrompt->hide();

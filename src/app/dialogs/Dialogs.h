@@ -13,6 +13,7 @@ class TFormLogicalDisks;
 class TDialogConfig;
 class TFormSelectPathTree;
 class TFormChanges;
+class TFormSaveQuestion;
 
 // Shows a dialog modally and gives its result; tests may answer in its place.
 using ModalRunner = std::function<int(QDialog&)>;
@@ -25,6 +26,7 @@ struct Dialogs {
     TFormDialogSetKeyConfig* keyPrompt = nullptr;
     TFormSelectPathTree* pathTree = nullptr;
     TFormChanges* changes = nullptr;
+    TFormSaveQuestion* saveQuestion = nullptr;
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 
     int Show(QDialog& dialog) const { return run(dialog); }

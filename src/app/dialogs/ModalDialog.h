@@ -10,7 +10,7 @@ class QPushButton;
 namespace travo {
 
 // Modal results, as the dialogs' buttons give them.
-enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrRetry = 4 };
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrRetry = 4, mrNo = 7 };
 
 class ModalDialog : public QDialog {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "editor/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
 #include "dialogs/FormPathTree.h"
+#include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/ValidationRun.h"
 #include "files/ConfigLoad.h"
@@ -35,6 +37,8 @@
 #include "pages/PageParts.h"
 #include "pages/PageRele.h"
 #include "pages/PageShleifs.h"
+#include "rules/TypeRules.h"
+#include "text/ConfigWriter.h"
 #include "text/TextLines.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/GridEditors.h"
@@ -157,6 +161,7 @@ void TForm2::CreateDialogs() {
     dialogs_.keyPrompt = new TFormDialogSetKeyConfig(this);
     dialogs_.pathTree = new TFormSelectPathTree(this, *state_.drives);
     dialogs_.changes = new TFormChanges(this);
+    dialogs_.saveQuestion = new TFormSaveQuestion(this);
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
         if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
@@ -177,6 +182,7 @@ void TForm2::CreateDialogs() {
 }
 
 void TForm2::B_OpenClick() {
+    if (!MayDiscardEdits()) return;
     if (state_.settings.ListModeOpenSave)
         fileList_->Enter();
     else
@@ -211,6 +217,37 @@ bool TForm2::CodesShown() const {
     return PageOf<PageKeys>().ShowCodes();
 }
 
+std::string TForm2::StoredText() const {
+    // What the unload would store, worked out on a copy: the pages keep showing the
+    // configuration as it was read.
+    T_Command_DEVICE stored = state_.working;
+    ApplyUnloadRules(stored);
+    TextLines lines;
+    WriteConfig(stored, lines);
+    return JoinLines(lines);
+}
+
+void TForm2::ConfigurationStored() {
+    storedText_ = StoredText();
+}
+
+bool TForm2::MayDiscardEdits() {
+    UnLoad_All();
+    if (StoredText() == storedText_) return true;
+    switch (dialogs_.Show(*dialogs_.saveQuestion)) {
+    case mrOk: return files_->B_SaveClick(); // a cancelled or refused save keeps the edits
+    case mrNo: return true;
+    default: return false;
+    }
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+    if (MayDiscardEdits())
+        e->accept();
+    else
+        e->ignore();
+}
+
 bool TForm2::LoadPlainFile(const QString& path) {
     if (!LoadLinesToMemo(path)) return false;
     LoadFormFromFile(state_.working, {});
@@ -228,6 +265,7 @@ void TForm2::ShowOpened(const QString& path, StatusKind kind) {
     FormatStaticTextStatus(path, kind, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
     setWindowTitle(CaptionPrefix() + QDir::toNativeSeparators(path));
     Redraw_All();
+    ConfigurationStored();
     PagesParam->hide();
     PagesParam->show();
 }
@@ -505,6 +543,7 @@ void TForm2::FormShow() {
     PagesParam->show();
     qApp->installEventFilter(hintHook_);
     PaintFormButtons(this);
+    ConfigurationStored();
     emit startupDone();
 }
 

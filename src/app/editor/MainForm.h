@@ -86,6 +86,7 @@ public:
     bool LoadProtectedFile(const QString& path, std::string& key) override;
     void ShowOpened(const QString& path, StatusKind kind) override;
     bool CodesShown() const override;
+    void ConfigurationStored() override;
     // FileListHost
     void ButtonVisible(bool show) override;
     bool TestPlainFile(const QString& path) override;
@@ -154,6 +155,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Closing with unsaved edits asks first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void FormCreate();
@@ -182,6 +185,12 @@ private:
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons
     std::map<Page, QPointer<QWidget>> focusSlots_;
     std::string memo_;
+    // The configuration's text as last loaded, saved or written, to tell unsaved edits.
+    std::string storedText_;
+    // The text the working configuration would be stored as.
+    std::string StoredText() const;
+    // Asks what to do with unsaved edits; true when the caller may let them go.
+    bool MayDiscardEdits();
     bool memoShown_ = true;
     QString fileName_;
     QPointer<QWidget> warningTip_;

@@ -153,9 +153,9 @@ void FileCommands::OpenFileDirectly() {
     host_.ShowOpened(*path, StatusKind::Saved);
 }
 
-void FileCommands::B_SaveClick() {
+bool FileCommands::B_SaveClick() {
     host_.UnLoad_All();
-    if (!host_.Check_All(false)) return;
+    if (!host_.Check_All(false)) return false;
     const QByteArray text = ConfigurationText();
     const TParamWork& settings = host_.CurrentSettings();
     FileRequest request = SaveRequest();
@@ -166,35 +166,37 @@ void FileCommands::B_SaveClick() {
     request.name = settings.MaskMode ? QFromCp1251(MakeMaskFileName(settings, {}, {}))
                                      : QStringLiteral("config.ini");
     const std::optional<QString> path = chooser_.Save(request);
-    if (!path) return;
-    if (!Written(writes_.replace(*path, text))) return;
+    if (!path) return false;
+    if (!Written(writes_.replace(*path, text))) return false;
+    host_.ConfigurationStored();
     ShowDone(QFromUtf8("Конфигурация сохранена"));
+    return true;
 }
 
-void FileCommands::B_SaveToDeviceClick() {
+bool FileCommands::B_SaveToDeviceClick() {
     host_.UnLoad_All();
-    if (!host_.Check_All(false)) return;
+    if (!host_.Check_All(false)) return false;
     const Dialogs& d = host_.GetDialogs();
-    if (d.Show(disks_) != mrOk) return;
+    if (d.Show(disks_) != mrOk) return false;
     const QString root = disks_.SelectedDiskLetter();
-    if (root.isEmpty()) return;
+    if (root.isEmpty()) return false;
     const QByteArray text = ConfigurationText();
     const QString config = root + "config.ini";
-    if (!ConfirmChanges(config)) return;
+    if (!ConfirmChanges(config)) return false;
 
     // What the panel had, kept on this workstation before it is replaced.
     const bool hadConfig = QFileInfo::exists(config);
     const bool backedUp = !hadConfig || !BackUpFile(config, backups_, "config", clock_()).isEmpty();
-    if (!Written(writes_.replace(config, text))) return;
+    if (!Written(writes_.replace(config, text))) return false;
     switch (writes_.check(config, text)) {
     case ReadBack::Same: break;
     case ReadBack::Differs:
         ShowError("Ошибка проверки записи - файл в устройстве отличается от записанного",
                   "Повторите запись; если ошибка повторится, проверьте устройство");
-        return;
+        return false;
     case ReadBack::Unreadable:
         ShowError("Ошибка открытия файла", "Проверьте наличие файла");
-        return;
+        return false;
     }
     const bool clockWritten = writes_.replace(root + "clock.txt", kClockText) == WriteFault::None;
 
@@ -202,7 +204,9 @@ void FileCommands::B_SaveToDeviceClick() {
         clockWritten ? QFromUtf8("Файлы успешно записаны в устройство")
                      : QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан");
     if (!backedUp) result += QFromUtf8(" (копия прежней конфигурации не сохранена)");
+    host_.ConfigurationStored();
     ShowDone(result);
+    return true;
 }
 
 } // namespace travo

@@ -38,6 +38,8 @@ public:
     virtual bool Check_All(bool flag) = 0;
     // Whether the Keys page shows the codes, so that a list of changes may show them.
     virtual bool CodesShown() const = 0;
+    // The working configuration went into a file or onto the panel as it stands.
+    virtual void ConfigurationStored() = 0;
 };
 
 // How the commands write and read back a file; tests make them fail on purpose.
@@ -57,8 +59,9 @@ public:
     void SetWrites(FileWrites writes) { writes_ = std::move(writes); }
 
     void OpenFileDirectly();
-    void B_SaveClick();
-    void B_SaveToDeviceClick();
+    // Both true when the configuration was stored.
+    bool B_SaveClick();
+    bool B_SaveToDeviceClick();
 
 private:
     void ShowError(const char* message, const char* recommendation);
