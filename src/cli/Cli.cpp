@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
 #include "files/FormatGroups.h"
+#include "files/UsersCsv.h"
 #include "rules/ConfigDiff.h"
 #include "rules/TypeRules.h"
 #include "rules/Validation.h"
@@ -22,14 +24,17 @@
 namespace travo::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: travo4gsm-cli defaults\n"
-                               "       travo4gsm-cli normalize FILE [--key KEY | --key-file F]\n"
-                               "       travo4gsm-cli decrypt FILE (--key KEY | --key-file F)\n"
-                               "       travo4gsm-cli info FILE\n"
-                               "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n"
-                               "       travo4gsm-cli diff A B [--key KEY | --key-file F]\n"
-                               "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
-                               "                                [--key KEY | --key-file F]\n";
+constexpr const char* kUsage =
+    "usage: travo4gsm-cli defaults\n"
+    "       travo4gsm-cli normalize FILE [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli decrypt FILE (--key KEY | --key-file F)\n"
+    "       travo4gsm-cli info FILE\n"
+    "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli diff A B [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli users-export FILE [--codes] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli users-import FILE CSV -o OUT.ini [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
+    "                                [--key KEY | --key-file F]\n";
 
 constexpr std::size_t kMaxKeyLength = 32;     // what the key prompt takes
 constexpr std::size_t kKeyFileLimit = 4096;   // a key file holds one short line
@@ -41,8 +46,9 @@ struct Args {
     std::string file;
     std::string second;             // diff: the configuration compared with file
     std::optional<std::string> key; // Windows-1251, exactly as given
-    std::string output;             // print
+    std::string output;             // print, users-import
     std::string pageSize = "A4";    // print
+    bool codes = false;             // users-export
 };
 
 // A failure that ends the run with an exit code and a message for stderr.
@@ -106,7 +112,9 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     args.command = raw[0];
     const bool takesFile = args.command == "normalize" || args.command == "decrypt" ||
                            args.command == "info" || args.command == "check" ||
-                           args.command == "print" || args.command == "diff";
+                           args.command == "print" || args.command == "diff" ||
+                           args.command == "users-export" || args.command == "users-import";
+    const bool takesTwo = args.command == "diff" || args.command == "users-import";
     const bool takesKey = takesFile && args.command != "info";
     if (args.command == "defaults") {
         if (raw.size() != 1) return Exit{kExitUsage, "defaults takes no arguments", true};
@@ -122,10 +130,13 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
             const std::string& value = raw[++i];
             if (auto e = a == "--key-file" ? KeyFromFile(value, args) : KeyFromUtf8(value, args))
                 return e;
-        } else if (args.command == "print" && (a == "-o" || a == "--page-size")) {
+        } else if ((args.command == "print" && (a == "-o" || a == "--page-size")) ||
+                   (args.command == "users-import" && a == "-o")) {
             if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
             (a == "-o" ? args.output : args.pageSize) = raw[++i];
-        } else if ((!haveFile || (args.command == "diff" && args.second.empty())) &&
+        } else if (args.command == "users-export" && a == "--codes") {
+            args.codes = true;
+        } else if ((!haveFile || (takesTwo && args.second.empty())) &&
                    (a.empty() || a[0] != '-' || a == "-")) {
             (haveFile ? args.second : args.file) = a;
             haveFile = true;
@@ -134,14 +145,16 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
         }
     }
     if (!haveFile) return Exit{kExitUsage, args.command + " needs a FILE", true};
-    if (args.command == "diff" && args.second.empty())
-        return Exit{kExitUsage, "diff needs two files", true};
-    if (args.command == "diff" && args.file == kStdin && args.second == kStdin)
+    if (takesTwo && args.second.empty())
+        return Exit{kExitUsage, args.command + " needs two files", true};
+    if (takesTwo && args.file == kStdin && args.second == kStdin)
         return Exit{kExitUsage, "standard input can be only one of the two files", true};
     if (args.command == "decrypt" && !args.key)
         return Exit{kExitUsage, "decrypt needs a key", true};
     if (args.command == "print" && args.output.empty())
         return Exit{kExitUsage, "print needs -o OUT.pdf", true};
+    if (args.command == "users-import" && args.output.empty())
+        return Exit{kExitUsage, "users-import needs -o OUT.ini", true};
     return std::nullopt;
 }
 
@@ -260,7 +273,52 @@ int Diff(const Args& args, std::ostream& out) {
     return differences.empty() ? kExitOk : 1;
 }
 
-int Dispatch(const Args& args, std::ostream& out, FormPdf* pdf) {
+// Writes bytes through a temporary file beside the target, renamed over it at the
+// end: a failure leaves what was there.
+void ReplaceOutput(const std::string& path, const std::string& bytes) {
+    const std::filesystem::path target(path), temporary(path + ".travo-new");
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+        if (!file) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw Exit{kExitCannotCreate, "cannot write '" + path + "'"};
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw Exit{kExitCannotCreate, "cannot write '" + path + "'"};
+    }
+}
+
+// The users of a configuration as a spreadsheet table, codes only when asked.
+int UsersExport(const Args& args, std::ostream& out) {
+    Write(out, ExportUsersCsv(ReadConfiguration(args, CryptoNotProtected), args.codes));
+    return kExitOk;
+}
+
+// The users of a table into a configuration, written as plain text to OUT; every
+// refused row on stderr, and 1 when there was any.
+int UsersImportCommand(const Args& args, std::ostream& err) {
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    Args table = args;
+    table.file = args.second;
+    const UsersImport read = ReadUsersCsv(ReadPlain(table.file), device);
+    ApplyUsers(device, read.rows);
+    ReplaceOutput(args.output, ConfigText(device));
+    for (const RowRefusal& r : read.refused)
+        err << "travo4gsm-cli: " << Quoted(args.second) << ", line " << r.line << ": " << r.reason
+            << '\n';
+    return read.refused.empty() ? kExitOk : 1;
+}
+
+int Dispatch(const Args& args, std::ostream& out, std::ostream& err, FormPdf* pdf) {
+    if (args.command == "users-export") return UsersExport(args, out);
+    if (args.command == "users-import") return UsersImportCommand(args, err);
     if (args.command == "print") return Print(args, pdf);
     if (args.command == "defaults") {
         T_Command_DEVICE device;
@@ -303,7 +361,7 @@ int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& er
     std::optional<Exit> failure = Parse(raw, args);
     if (!failure) {
         try {
-            return Dispatch(args, out, pdf);
+            return Dispatch(args, out, err, pdf);
         } catch (const Exit& e) {
             failure = e;
         }

@@ -5,6 +5,7 @@
 #include "CryptoWriter.h"
 #include "Process.h"
 #include "TempDir.h"
+#include "files/UsersCsv.h"
 #include "model/Device.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
@@ -389,4 +390,41 @@ TEST_F(CliCrypto, DiffListsTheChangedSettings) {
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a}).exitCode, 64);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, b, a}).exitCode, 64);
     EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, "/no/such.ini"}).exitCode, 66);
+}
+
+// The users out as a table and in from one; refused rows on stderr with exit 1, the
+// configuration written with the rows that were taken.
+TEST_F(CliCrypto, UsersToATableAndBack) {
+    T_Command_DEVICE d;
+    d.Reset();
+    d.SetKeyName(3, "Ivan");
+    d.SetKeyCode(3, "1A2B");
+    TextLines text;
+    WriteConfig(d, text);
+    const std::string config = dir.Write("c.ini", JoinLines(text));
+
+    const auto without = RunProcess(TRAVO_CLI, {"users-export", config});
+    EXPECT_EQ(without.exitCode, 0) << without.err;
+    EXPECT_EQ(without.out, ExportUsersCsv(d, false));
+    const auto with = RunProcess(TRAVO_CLI, {"users-export", config, "--codes"});
+    EXPECT_EQ(with.out, ExportUsersCsv(d, true));
+
+    const std::string table = dir.Write("u.csv", "7;Petrov;2;ab;2-3\n8;X;boss;;\n");
+    const std::string out = (dir.Path() / "out.ini").string();
+    const auto imported = RunProcess(TRAVO_CLI, {"users-import", config, table, "-o", out});
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_NE(imported.err.find("line 2: режим «boss» неизвестен"), std::string::npos)
+        << imported.err;
+    const auto back = RunProcess(TRAVO_CLI, {"users-export", out, "--codes"});
+    EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;AB0000000000;2-3\r\n"), std::string::npos);
+    EXPECT_NE(back.out.find("\r\n3;Ivan;Постановка/Снятие;1A2B00000000;1\r\n"), std::string::npos);
+    EXPECT_NE(back.out.find("\r\n8;;"), std::string::npos); // the refused row changed nothing
+
+    const std::string clean = dir.Write("ok.csv", "9;Nina;;;\n");
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean, "-o", out}).exitCode, 0);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean}).exitCode, 64);
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, "/no/such.csv", "-o", out}).exitCode,
+              66);
+    const std::string folder = (dir.Path() / "no" / "out.ini").string();
+    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean, "-o", folder}).exitCode, 73);
 }

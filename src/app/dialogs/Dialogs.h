@@ -26,6 +26,7 @@ struct Dialogs {
     TFormDialogSetKeyConfig* keyPrompt = nullptr;
     TFormSelectPathTree* pathTree = nullptr;
     TFormChanges* changes = nullptr;
+    TFormChanges* usersImport = nullptr;
     TFormSaveQuestion* saveQuestion = nullptr;
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 

@@ -1,9 +1,11 @@
 #pragma once
-// What writing to the panel will change there: the settings that differ from the
-// panel's config.ini, grouped by page, with "Записать" and "Отказаться".
+// A list of changes to confirm, grouped by page: what writing to the panel will change
+// there ("Записать"), or what a users' table will change ("Применить"), with
+// "Отказаться" beside.
 #include <vector>
 
 #include "dialogs/ModalDialog.h"
+#include "files/UsersCsv.h"
 #include "rules/ConfigDiff.h"
 #include "widgets/Look.h"
 
@@ -19,12 +21,16 @@ class TFormChanges : public ModalDialog {
 public:
     enum Tag : int { kTagCancel = 1, kTagWrite = 2 };
 
-    explicit TFormChanges(QWidget* parent);
+    // name: the dialog's object name; go: the caption of the button that goes on.
+    TFormChanges(QWidget* parent, const char* name, const char* go);
 
     // The differences between the panel's configuration and the one to be written.
     void ShowDifferences(const std::vector<Difference>& differences);
     // The panel holds a config.ini that is no configuration (or not with this key).
     void ShowUnreadable();
+    // What a users' table changes, and the rows of it that were refused.
+    void ShowImport(const std::vector<Difference>& differences,
+                    const std::vector<RowRefusal>& refused);
 
     QLabel* StaticTextMessage;
     QTreeWidget* TV_Changes;
@@ -36,6 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void List(const std::vector<Difference>& differences, const QString& before,
+              const QString& after);
+
     FaceSource faces_;
 };
 

@@ -30,6 +30,7 @@
 #include "editor/ValidationRun.h"
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
+#include "files/UsersCsvCommand.h"
 #include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
 #include "pages/PageKeys.h"
@@ -160,7 +161,8 @@ void TForm2::CreateDialogs() {
         new TDialogConfig(this, [this](bool shown) { hintHook_->SetHintsShown(shown); });
     dialogs_.keyPrompt = new TFormDialogSetKeyConfig(this);
     dialogs_.pathTree = new TFormSelectPathTree(this, *state_.drives);
-    dialogs_.changes = new TFormChanges(this);
+    dialogs_.changes = new TFormChanges(this, "TFormChanges", "Записать");
+    dialogs_.usersImport = new TFormChanges(this, "TFormUsersImport", "Применить");
     dialogs_.saveQuestion = new TFormSaveQuestion(this);
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
@@ -169,6 +171,12 @@ void TForm2::CreateDialogs() {
     });
     files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
                                             state_.backupFolder, state_.clock);
+    usersCsv_ = std::make_unique<UsersCsvCommand>(
+        *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
+        [this] { Redraw_All(); });
+    PageKeys& keys = PageOf<PageKeys>();
+    connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
+    connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
     print_ = std::make_unique<PrintCommand>(
         state_.working, [this] { UnLoad_All(); }, dialogs_, *state_.print, *state_.files,
         state_.clock);

@@ -29,6 +29,7 @@ class QTreeWidget;
 namespace travo {
 
 class GridEditors;
+class UsersCsvCommand;
 class HintHook;
 class PictureButton;
 
@@ -99,6 +100,7 @@ public:
     FileCommands& Files() { return *files_; }
     ConfigFileList& FileList() { return *fileList_; }
     PrintCommand& Printing() { return *print_; }
+    UsersCsvCommand& UsersTable() { return *usersCsv_; }
 
     // Frame operations.
     void FormShow();
@@ -178,6 +180,7 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<GridEditors> grids_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<UsersCsvCommand> usersCsv_;
     ConfigFileList* fileList_ = nullptr;
     std::unique_ptr<PrintCommand> print_;
     HintHook* hintHook_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "QtText.h"
 #include "model/Device.h"
@@ -63,6 +64,25 @@ void PageKeys::Create_Keys() {
         showCodes_ = CB_HideKeyCodes->isChecked(); // CB_HideKeyCodesClick
         SG_Keys->Repaint();
     });
+
+    // Beside the check box, at the grid's right edge, in the page's own font.
+    const int row = CB_HideKeyCodes->y() - 1;
+    const auto tableButton = [&](const char* name, const char* caption, int right,
+                                 const char* tip) {
+        auto* b = new QPushButton(QFromUtf8(caption), tab_);
+        b->setObjectName(name);
+        b->setGeometry(right - 170, row, 170, 24);
+        b->setToolTip(QFromUtf8(tip));
+        frame_.Track(b, *this);
+        return b;
+    };
+    const int right = SG_Keys->geometry().right() + 1;
+    B_Keys_Import = tableButton("B_Keys_Import", "Из таблицы CSV...", right,
+                                "Пользователи из таблицы (CSV): сначала список изменений "
+                                "и отклонённых строк");
+    B_Keys_Export = tableButton("B_Keys_Export", "В таблицу CSV...", right - 178,
+                                "Пользователи в таблицу (CSV); коды - только когда они "
+                                "показываются");
 
     ST_MessText = new QLabel(tab_);
     ST_MessText->setObjectName("ST_MessText");

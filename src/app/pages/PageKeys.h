@@ -8,6 +8,7 @@
 #include "pages/EditorPage.h"
 
 class QCheckBox;
+class QPushButton;
 class QLabel;
 
 namespace travo {
@@ -47,6 +48,9 @@ public:
     MaskEdit* CodeEditor = nullptr;
     CheckListBox* PartsEditor = nullptr;
     QCheckBox* CB_HideKeyCodes = nullptr;
+    // The users to a spreadsheet table and from one; the window does the work.
+    QPushButton* B_Keys_Export = nullptr;
+    QPushButton* B_Keys_Import = nullptr;
     QLabel* ST_MessText = nullptr;
 
 private:

@@ -134,8 +134,7 @@ std::vector<Setting> BuildSettings() {
         add(Page::Keys, Indexed("Пользователь", u, "псевдоним"),
             [u](auto& d) { return d.GetKeyName(u); });
         add(Page::Keys, Indexed("Пользователь", u, "режим"), [u](auto& d) {
-            const std::string& label = KeyModeLabel(d.GetKeyType(u));
-            return label.empty() ? W("код ") + Number(d.GetKeyType(u)) : label;
+            return TypeName(KeyModeName(d.GetKeyType(u)), d.GetKeyType(u));
         });
         add(
             Page::Keys, Indexed("Пользователь", u, "код"), [u](auto& d) { return d.GetKeyCode(u); },
