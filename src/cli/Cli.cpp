@@ -95,7 +95,7 @@ std::optional<Exit> KeyFromUtf8(const std::string& utf8, Args& args) {
 }
 
 std::optional<Exit> KeyFromFile(const std::string& path, Args& args) {
-    const WholeRead read = ReadWholeFile(path, kKeyFileLimit);
+    const WholeRead read = ReadWholeFile(PathFromUtf8(path), kKeyFileLimit);
     if (read.status == ReadStatus::CannotRead)
         return Exit{kExitNoInput, "cannot read key file '" + path + "'"};
     if (read.status == ReadStatus::TooLarge)
@@ -165,10 +165,12 @@ std::string Quoted(const std::string& path) {
 // FILE's bytes, at most limit of them; "-" is standard input. Too many bytes are
 // kept (limit + 1) for the caller to judge.
 WholeRead ReadInput(const std::string& path, std::size_t limit) {
-    WholeRead read = path == kStdin ? ReadWholeStream(std::cin, limit) : ReadWholeFile(path, limit);
+    WholeRead read = path == kStdin ? ReadWholeStream(std::cin, limit)
+                                    : ReadWholeFile(PathFromUtf8(path), limit);
     if (read.status == ReadStatus::CannotRead) {
         std::error_code error;
-        const bool folder = path != kStdin && std::filesystem::is_directory(path, error);
+        const bool folder =
+            path != kStdin && std::filesystem::is_directory(PathFromUtf8(path), error);
         throw Exit{kExitNoInput, "cannot read file " + Quoted(path) + (folder ? ": a folder" : "")};
     }
     return read;
@@ -276,7 +278,8 @@ int Diff(const Args& args, std::ostream& out) {
 // Writes bytes through a temporary file beside the target, renamed over it at the
 // end: a failure leaves what was there.
 void ReplaceOutput(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path target(path), temporary(path + ".travo-new");
+    const std::filesystem::path target = PathFromUtf8(path),
+                                temporary = PathFromUtf8(path + ".travo-new");
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,17 +1,14 @@
-#include <csignal>
 #include <iostream>
 
 #include "Cli.h"
+#include "Console.h"
 #if defined(TRAVO_CLI_PRINTS)
 #include "QtFormPdf.h"
 #endif
 
 int main(int argc, char** argv) {
-#if defined(SIGPIPE)
-    // A reader that went away (| head -c1) is a failed write to report, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    std::vector<std::string> args(argv + 1, argv + argc);
+    travo::cli::PrepareStandardStreams();
+    const std::vector<std::string> args = travo::cli::CommandLineUtf8(argc, argv);
 #if defined(TRAVO_CLI_PRINTS)
     travo::cli::QtFormPdf pdf;
     travo::cli::FormPdf* printer = &pdf;

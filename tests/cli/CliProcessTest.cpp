@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "CryptoWriter.h"
@@ -16,6 +17,16 @@ using test::RunProcess;
 
 namespace {
 
+// The program under test: the one built beside the tests, or another that
+// TRAVO_CLI_UNDER_TEST names (a Windows build run by a wine wrapper, say).
+const std::string& Cli() {
+    static const std::string cli = [] {
+        const char* other = std::getenv("TRAVO_CLI_UNDER_TEST");
+        return std::string(other && *other ? other : TRAVO_CLI);
+    }();
+    return cli;
+}
+
 std::string DefaultText() {
     T_Command_DEVICE d;
     d.Reset();
@@ -31,7 +42,7 @@ std::vector<std::string> Lines(const std::string& text) {
 } // namespace
 
 TEST(Cli, DefaultsPrintsTheDefaultTextExactly) {
-    const auto r = RunProcess(TRAVO_CLI, {"defaults"});
+    const auto r = RunProcess(Cli(), {"defaults"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, DefaultText());
     EXPECT_EQ(r.err, "");
@@ -40,7 +51,7 @@ TEST(Cli, DefaultsPrintsTheDefaultTextExactly) {
 TEST(Cli, NormalizeIsAReadThenWriteRoundTrip) {
     test::TempDir dir;
     const std::string defaults = DefaultText();
-    const auto same = RunProcess(TRAVO_CLI, {"normalize", dir.Write("d.ini", defaults)});
+    const auto same = RunProcess(Cli(), {"normalize", dir.Write("d.ini", defaults)});
     EXPECT_EQ(same.exitCode, 0);
     EXPECT_EQ(same.out, defaults);
 
@@ -48,7 +59,7 @@ TEST(Cli, NormalizeIsAReadThenWriteRoundTrip) {
     // Cyrillic bytes, and a byte the code page leaves undefined.
     const std::string loose =
         "Site 12 ; from the desk\nST-30\rla2-\xC2\xF5\xEE\xE4\x98\r\nua3-*X.abc\nxo1-7";
-    const auto r = RunProcess(TRAVO_CLI, {"normalize", dir.Write("loose.gsm", loose)});
+    const auto r = RunProcess(Cli(), {"normalize", dir.Write("loose.gsm", loose)});
     ASSERT_EQ(r.exitCode, 0);
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), kConfigLines);
@@ -77,7 +88,7 @@ TEST(Cli, ExitCodes) {
         {{"normalize", dir.Path().string()}, 66, "cannot read"},
     };
     for (const auto& c : cases) {
-        const auto r = RunProcess(TRAVO_CLI, c.args);
+        const auto r = RunProcess(Cli(), c.args);
         EXPECT_EQ(r.exitCode, c.code) << testing::PrintToString(c.args);
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
@@ -125,7 +136,7 @@ TEST_F(CliCrypto, DecryptResultCodes) {
         {good, "Ключ 8", 4, "(текущий ключ не верный)"},
     };
     for (const auto& c : cases) {
-        const auto r = RunProcess(TRAVO_CLI, {"decrypt", c.file, "--key", c.key});
+        const auto r = RunProcess(Cli(), {"decrypt", c.file, "--key", c.key});
         EXPECT_EQ(r.exitCode, c.code) << c.key;
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
         EXPECT_EQ(r.out, c.code == 0 ? plainPayload : "");
@@ -133,25 +144,24 @@ TEST_F(CliCrypto, DecryptResultCodes) {
 }
 
 TEST_F(CliCrypto, KeysFromTheCommandLineAndFromAFile) {
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good, "--key", std::string(33, 'k')}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good, "--key", std::string(32, 'k')}).exitCode, 4);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good, "--key", "ключ\xE4\xB8\xAD"}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good, "--key", "a", "--key", "b"}).exitCode, 64);
-    const auto fromFile = RunProcess(
-        TRAVO_CLI, {"decrypt", good, "--key-file", dir.Write("key.txt", keyUtf8 + "\n")});
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key", std::string(33, 'k')}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key", std::string(32, 'k')}).exitCode, 4);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key", "ключ\xE4\xB8\xAD"}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key", "a", "--key", "b"}).exitCode, 64);
+    const auto fromFile =
+        RunProcess(Cli(), {"decrypt", good, "--key-file", dir.Write("key.txt", keyUtf8 + "\n")});
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, plainPayload);
-    EXPECT_EQ(
-        RunProcess(TRAVO_CLI, {"decrypt", good, "--key-file", dir.Write("k2", keyUtf8 + "\r\n")})
-            .exitCode,
-        0);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", good, "--key-file", "/no/such/key"}).exitCode, 66);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"decrypt", "/no/such.cry", "--key", "k"}).exitCode, 66);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key-file", dir.Write("k2", keyUtf8 + "\r\n")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", good, "--key-file", "/no/such/key"}).exitCode, 66);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", "/no/such.cry", "--key", "k"}).exitCode, 66);
 }
 
 TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
-    const auto r = RunProcess(TRAVO_CLI, {"normalize", good, "--key", " " + keyUtf8});
+    const auto r = RunProcess(Cli(), {"normalize", good, "--key", " " + keyUtf8});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), kConfigLines);
@@ -161,36 +171,36 @@ TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
     EXPECT_EQ(lines[3].substr(0, 12), "ks1- " + Cp1251FromUtf8("Ключ 7") + " ");
     EXPECT_EQ(lines[10].substr(0, 6), "st-30 ");
 
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"normalize", good}).exitCode, 3);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"normalize", good, "--key", "other"}).exitCode, 4);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"normalize", foreign, "--key", "k"}).exitCode, 1);
+    EXPECT_EQ(RunProcess(Cli(), {"normalize", good}).exitCode, 3);
+    EXPECT_EQ(RunProcess(Cli(), {"normalize", good, "--key", "other"}).exitCode, 4);
+    EXPECT_EQ(RunProcess(Cli(), {"normalize", foreign, "--key", "k"}).exitCode, 1);
     // A plain file is read without a key, whatever is given.
     const std::string plain = dir.Write("p.ini", "ks2-old\r\n");
-    const auto p = RunProcess(TRAVO_CLI, {"normalize", plain, "--key", "ignored"});
+    const auto p = RunProcess(Cli(), {"normalize", plain, "--key", "ignored"});
     EXPECT_EQ(Lines(p.out)[3].substr(0, 8), "ks1-old ");
 }
 
 TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
-    const auto r = RunProcess(TRAVO_CLI, {"info", good});
+    const auto r = RunProcess(Cli(), {"info", good});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Склад 3   \t0123-4567-89AB\n"); // readable text: UTF-8
-    const auto plain = RunProcess(TRAVO_CLI, {"info", foreign});
+    const auto plain = RunProcess(Cli(), {"info", foreign});
     EXPECT_EQ(plain.exitCode, 65);
     EXPECT_EQ(plain.out, "");
     EXPECT_NE(plain.err.find("not a protected configuration"), std::string::npos);
     // The signature with a header cut short: what the file list shows of it.
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", badSize}).out.substr(0, 1), "x");
+    EXPECT_EQ(RunProcess(Cli(), {"info", badSize}).out.substr(0, 1), "x");
     const std::string shortHeader =
         dir.Write("short.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\nAB");
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", shortHeader}).out, "\t0000-0000-0000\n");
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", "/no/such.cry"}).exitCode, 66);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"info", good, "--key", "k"}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"info", shortHeader}).out, "\t0000-0000-0000\n");
+    EXPECT_EQ(RunProcess(Cli(), {"info", "/no/such.cry"}).exitCode, 66);
+    EXPECT_EQ(RunProcess(Cli(), {"info", good, "--key", "k"}).exitCode, 64);
 }
 
 TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
     const std::string faulty = dir.Write("f.ini", "el-0\r\nks1-k\r\n!!-12\r\nlm2-1.0\r\n"
                                                   "ua3-.1\r\nua9-.1\r\nrm2-3.999\r\n");
-    const auto r = RunProcess(TRAVO_CLI, {"check", faulty});
+    const auto r = RunProcess(Cli(), {"check", faulty});
     EXPECT_EQ(r.exitCode, 1);
     // el-0 reads as 90 (its minimum is 1), and lm2's zero delay is filled by the unload.
     EXPECT_EQ(r.out, "Ключи\tДля двух или более пользователей заданы одинаковые коды управления\t"
@@ -199,25 +209,34 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
                      "Введите 5 символов пароля администратора\n");
 
     const std::string clean = dir.Write("c.ini", "ks1-k\r\n");
-    const auto ok = RunProcess(TRAVO_CLI, {"check", clean});
+    const auto ok = RunProcess(Cli(), {"check", clean});
     EXPECT_EQ(ok.exitCode, 0);
     EXPECT_EQ(ok.out, "");
 
     // The protected file names no key: the key that opened it passes the key rule.
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", good, "--key", keyUtf8}).exitCode, 0);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", foreign, "--key", "k"}).exitCode, 65);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"check", "/no/such.ini"}).exitCode, 66);
+    EXPECT_EQ(RunProcess(Cli(), {"check", good, "--key", keyUtf8}).exitCode, 0);
+    EXPECT_EQ(RunProcess(Cli(), {"check", foreign, "--key", "k"}).exitCode, 65);
+    EXPECT_EQ(RunProcess(Cli(), {"check", "/no/such.ini"}).exitCode, 66);
 }
 
 #if defined(TRAVO_CLI_PRINTS)
 
 // The printed form as a PDF, made without a display: its text holds the labels and
 // every user.
+// Whether the program under test prints: a build without Qt says it cannot.
+bool CliPrints() {
+    static const bool prints =
+        RunProcess(Cli(), {"print", "none.ini", "-o", "none.pdf"}).err.find("cannot print") ==
+        std::string::npos;
+    return prints;
+}
+
 TEST(CliPrint, APdfOfTheWholeForm) {
+    if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
     test::TempDir dir;
     const std::string in = dir.Write("site.ini", DefaultText());
     const std::string out = (dir.Path() / "form.pdf").string();
-    const auto r = RunProcess(TRAVO_CLI, {"print", in, "-o", out});
+    const auto r = RunProcess(Cli(), {"print", in, "-o", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto text = RunProcess("pdftotext", {"-layout", out, "-"});
@@ -234,6 +253,7 @@ TEST(CliPrint, APdfOfTheWholeForm) {
 }
 
 TEST(CliPrint, PageSizesKeysAndFailures) {
+    if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
     test::TempDir dir;
     const std::string in = dir.Write("site.ini", DefaultText());
     const std::string out = (dir.Path() / "f.pdf").string();
@@ -251,29 +271,37 @@ TEST(CliPrint, PageSizesKeysAndFailures) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove(out);
-        const auto r = RunProcess(TRAVO_CLI, c.args);
+        const auto r = RunProcess(Cli(), c.args);
         EXPECT_EQ(r.exitCode, c.exit) << c.args.back() << r.err;
         EXPECT_EQ(std::filesystem::exists(out), c.written) << c.args.back();
     }
-    const auto small = RunProcess(TRAVO_CLI, {"print", in, "-o", out, "--page-size", "A10"});
+    const auto small = RunProcess(Cli(), {"print", in, "-o", out, "--page-size", "A10"});
     EXPECT_NE(small.err.find("A10 is too small"), std::string::npos) << small.err;
 
     test::CryptoFileRecipe recipe;
     recipe.keyText = "Key 5";
     recipe.payload = "st-77\r\n";
     const std::string cry = dir.Write("p.cry", test::MakeCryptoFile(recipe));
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "Key 5"}).exitCode, 0);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"print", cry, "-o", out, "--key", "wrong"}).exitCode, 4);
+    EXPECT_EQ(RunProcess(Cli(), {"print", cry, "-o", out, "--key", "Key 5"}).exitCode, 0);
+    EXPECT_EQ(RunProcess(Cli(), {"print", cry, "-o", out, "--key", "wrong"}).exitCode, 4);
 }
 
 #endif // TRAVO_CLI_PRINTS
 
+#if !defined(_WIN32) // cases that need a POSIX shell and its devices
+
 namespace {
+
+// A program named by TRAVO_CLI_UNDER_TEST may be one for another system, to which
+// this system's special paths (/dev/stdin) mean nothing.
+bool ForeignCli() {
+    return Cli() != TRAVO_CLI;
+}
 
 // Runs the tool through the shell, for redirections and pipes: $0 is the tool,
 // $1 a file of the test's.
 test::ProcessResult Shell(const std::string& script, const std::string& file = {}) {
-    return RunProcess("/bin/sh", {"-c", script, TRAVO_CLI, file});
+    return RunProcess("/bin/sh", {"-c", script, Cli(), file});
 }
 
 } // namespace
@@ -324,7 +352,7 @@ TEST_F(CliCrypto, BadInputIsRefusedInWords) {
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.name << ": " << r.err;
     }
     if (!rootReads) {
-        const auto r = RunProcess(TRAVO_CLI, {"normalize", unreadable});
+        const auto r = RunProcess(Cli(), {"normalize", unreadable});
         EXPECT_EQ(r.exitCode, 66);
         EXPECT_NE(r.err.find("cannot read"), std::string::npos);
     }
@@ -336,11 +364,13 @@ TEST_F(CliCrypto, StandardInputIsReadOnce) {
     const auto decrypt = Shell("cat \"$1\" | \"$0\" decrypt - " + key, good);
     EXPECT_EQ(decrypt.exitCode, 0) << decrypt.err;
     EXPECT_EQ(decrypt.out, plainPayload);
-    const auto devStdin = Shell("cat \"$1\" | \"$0\" decrypt /dev/stdin " + key, good);
-    EXPECT_EQ(devStdin.exitCode, 0) << devStdin.err;
-    EXPECT_EQ(devStdin.out, plainPayload);
+    if (!ForeignCli()) {
+        const auto devStdin = Shell("cat \"$1\" | \"$0\" decrypt /dev/stdin " + key, good);
+        EXPECT_EQ(devStdin.exitCode, 0) << devStdin.err;
+        EXPECT_EQ(devStdin.out, plainPayload);
+    }
     // Without a name, the first line tells a protected text from a plain one.
-    const auto fromFile = RunProcess(TRAVO_CLI, {"normalize", good, "--key", keyUtf8});
+    const auto fromFile = RunProcess(Cli(), {"normalize", good, "--key", keyUtf8});
     const auto piped = Shell("cat \"$1\" | \"$0\" normalize - " + key, good);
     EXPECT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_EQ(piped.out, fromFile.out);
@@ -357,6 +387,8 @@ TEST_F(CliCrypto, StandardInputIsReadOnce) {
     EXPECT_EQ(fifo.out, plainPayload);
 }
 
+#endif // !_WIN32
+
 // diff: one UTF-8 line a changed setting; 0 equal, 1 different, as the other commands
 // otherwise. A protected file is compared by what it holds.
 TEST_F(CliCrypto, DiffListsTheChangedSettings) {
@@ -369,7 +401,7 @@ TEST_F(CliCrypto, DiffListsTheChangedSettings) {
     TextLines text;
     WriteConfig(changed, text);
     const std::string b = dir.Write("b.ini", JoinLines(text));
-    const auto r = RunProcess(TRAVO_CLI, {"diff", a, b});
+    const auto r = RunProcess(Cli(), {"diff", a, b});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     const auto lines = Lines(r.out);
     // Compared as the editor stores them: a zone that comes into use joins partition 1.
@@ -380,16 +412,16 @@ TEST_F(CliCrypto, DiffListsTheChangedSettings) {
     EXPECT_EQ(lines[2], "Шлейфы\tШлейф 2: раздел\tнет раздела\t1");
     EXPECT_EQ(lines[3], "Ключи\tПользователь 17: код\t(пусто)\t1A2B00000000");
 
-    const auto same = RunProcess(TRAVO_CLI, {"diff", a, a});
+    const auto same = RunProcess(Cli(), {"diff", a, a});
     EXPECT_EQ(same.exitCode, 0);
     EXPECT_EQ(same.out, "");
-    const auto fromProtected = RunProcess(TRAVO_CLI, {"diff", good, b, "--key", keyUtf8});
+    const auto fromProtected = RunProcess(Cli(), {"diff", good, b, "--key", keyUtf8});
     EXPECT_EQ(fromProtected.exitCode, 1) << fromProtected.err;
     EXPECT_NE(fromProtected.out.find("Ключ шифрования конфигурации\t"), std::string::npos);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", good, b, "--key", "wrong"}).exitCode, 4);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, b, a}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"diff", a, "/no/such.ini"}).exitCode, 66);
+    EXPECT_EQ(RunProcess(Cli(), {"diff", good, b, "--key", "wrong"}).exitCode, 4);
+    EXPECT_EQ(RunProcess(Cli(), {"diff", a}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"diff", a, b, a}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"diff", a, "/no/such.ini"}).exitCode, 66);
 }
 
 // The users out as a table and in from one; refused rows on stderr with exit 1, the
@@ -403,28 +435,27 @@ TEST_F(CliCrypto, UsersToATableAndBack) {
     WriteConfig(d, text);
     const std::string config = dir.Write("c.ini", JoinLines(text));
 
-    const auto without = RunProcess(TRAVO_CLI, {"users-export", config});
+    const auto without = RunProcess(Cli(), {"users-export", config});
     EXPECT_EQ(without.exitCode, 0) << without.err;
     EXPECT_EQ(without.out, ExportUsersCsv(d, false));
-    const auto with = RunProcess(TRAVO_CLI, {"users-export", config, "--codes"});
+    const auto with = RunProcess(Cli(), {"users-export", config, "--codes"});
     EXPECT_EQ(with.out, ExportUsersCsv(d, true));
 
     const std::string table = dir.Write("u.csv", "7;Petrov;2;ab;2-3\n8;X;boss;;\n");
     const std::string out = (dir.Path() / "out.ini").string();
-    const auto imported = RunProcess(TRAVO_CLI, {"users-import", config, table, "-o", out});
+    const auto imported = RunProcess(Cli(), {"users-import", config, table, "-o", out});
     EXPECT_EQ(imported.exitCode, 1);
     EXPECT_NE(imported.err.find("line 2: режим «boss» неизвестен"), std::string::npos)
         << imported.err;
-    const auto back = RunProcess(TRAVO_CLI, {"users-export", out, "--codes"});
+    const auto back = RunProcess(Cli(), {"users-export", out, "--codes"});
     EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;AB0000000000;2-3\r\n"), std::string::npos);
     EXPECT_NE(back.out.find("\r\n3;Ivan;Постановка/Снятие;1A2B00000000;1\r\n"), std::string::npos);
     EXPECT_NE(back.out.find("\r\n8;;"), std::string::npos); // the refused row changed nothing
 
     const std::string clean = dir.Write("ok.csv", "9;Nina;;;\n");
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean, "-o", out}).exitCode, 0);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean}).exitCode, 64);
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, "/no/such.csv", "-o", out}).exitCode,
-              66);
+    EXPECT_EQ(RunProcess(Cli(), {"users-import", config, clean, "-o", out}).exitCode, 0);
+    EXPECT_EQ(RunProcess(Cli(), {"users-import", config, clean}).exitCode, 64);
+    EXPECT_EQ(RunProcess(Cli(), {"users-import", config, "/no/such.csv", "-o", out}).exitCode, 66);
     const std::string folder = (dir.Path() / "no" / "out.ini").string();
-    EXPECT_EQ(RunProcess(TRAVO_CLI, {"users-import", config, clean, "-o", folder}).exitCode, 73);
+    EXPECT_EQ(RunProcess(Cli(), {"users-import", config, clean, "-o", folder}).exitCode, 73);
 }

@@ -28,6 +28,7 @@ std::optional<std::string> IconvDecode(unsigned char byte) {
 } // namespace
 
 TEST(Cp1251, EveryByteDecodesAsIconvDoes) {
+    if (!IconvDecode('A')) GTEST_SKIP() << "no iconv here to compare with (a Windows build)";
     for (int b = 1; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const std::string ours = Cp1251ToUtf8(std::string(1, static_cast<char>(byte)));

@@ -30,6 +30,14 @@ WholeRead Judge(std::optional<std::string> bytes, std::size_t limit) {
 
 } // namespace
 
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+#if defined(_WIN32)
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return std::filesystem::path(utf8); // the system's names are bytes: taken as they are
+#endif
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
     std::error_code error;
     // A folder opens as a stream on some systems and reads as nothing.

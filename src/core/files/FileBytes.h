@@ -12,6 +12,10 @@ namespace travo {
 // endless stream given as a configuration is refused instead of filling memory.
 inline constexpr std::size_t kConfigReadLimit = std::size_t{1} << 20;
 
+// A path named in UTF-8, as a command line gives it on every system; on Windows the
+// narrow path would be taken in the ANSI code page instead.
+std::filesystem::path PathFromUtf8(const std::string& utf8);
+
 // Up to limit bytes of the file, or nothing when it cannot be opened or read. The
 // path is the system's own: a name no code page holds still opens.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
