@@ -133,9 +133,8 @@ std::vector<Setting> BuildSettings() {
     for (int u = 1; u <= kUsers; ++u) {
         add(Page::Keys, Indexed("Пользователь", u, "псевдоним"),
             [u](auto& d) { return d.GetKeyName(u); });
-        add(Page::Keys, Indexed("Пользователь", u, "режим"), [u](auto& d) {
-            return TypeName(KeyModeName(d.GetKeyType(u)), d.GetKeyType(u));
-        });
+        add(Page::Keys, Indexed("Пользователь", u, "режим"),
+            [u](auto& d) { return TypeName(KeyModeName(d.GetKeyType(u)), d.GetKeyType(u)); });
         add(
             Page::Keys, Indexed("Пользователь", u, "код"), [u](auto& d) { return d.GetKeyCode(u); },
             true);
