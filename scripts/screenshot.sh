@@ -9,10 +9,7 @@ out="$(realpath -m "${1:-$root/docs/main-window.png}")"
 keys="${out%.png}-keys.png"
 file="${2:+$(realpath "$2")}"
 "$root/scripts/build.sh" >&2
-for p in xvfb xauth imagemagick xdotool; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p" >&2
-done
+"$root/scripts/apt-install.sh" xvfb xauth imagemagick xdotool >&2
 # An empty folder, so that no config.ini lying around is opened instead of FILE or the defaults.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -7,17 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
 
-missing=()
-for p in g++-mingw-w64-x86-64-posix wine wine64 googletest cmake; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/apt-install.sh" g++-mingw-w64-x86-64-posix wine wine64 googletest cmake
 
 echo "--- building for Windows"
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -34,11 +34,6 @@ using namespace travo::test;
 
 namespace {
 
-QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QByteArray Text(const T_Command_DEVICE& d) {
     TextLines lines;
     WriteConfig(d, lines);
@@ -234,8 +229,8 @@ private slots:
             QCOMPARE(r.filters[2].patterns, (QStringList{"*.ini", "*.gsm"}));
             QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
             QCOMPARE(said.recommendation, QFromUtf8("Конфигурация сохранена"));
-            QCOMPARE(Read(target), Text(h.State().working));
-            QVERIFY(Read(target).contains("st-43"));
+            QCOMPARE(ReadBytes(target), Text(h.State().working));
+            QVERIFY(ReadBytes(target).contains("st-43"));
         }
     }
 
@@ -263,7 +258,7 @@ private slots:
         h.Window().B_Save->click();
         QCOMPARE(said.message, QFromUtf8("Ошибка записи в файл - файл не может быть записан"));
         QCOMPARE(said.recommendation, QFromUtf8("Проверьте отсутствие запрета записи"));
-        QCOMPARE(Read(target), QByteArray("old\r\n"));
+        QCOMPARE(ReadBytes(target), QByteArray("old\r\n"));
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
@@ -297,18 +292,18 @@ private slots:
         w.B_SaveToDevice->click();
         QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
         QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
-        QCOMPARE(Read(panel.root + "config.ini"), Text(h.State().working));
-        QCOMPARE(Read(panel.root + "clock.txt"), QByteArray("TRAVO 4GSM clock file"));
+        QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
+        QCOMPARE(ReadBytes(panel.root + "clock.txt"), QByteArray("TRAVO 4GSM clock file"));
         QCOMPARE(QFileInfo(panel.root + "clock.txt").size(), 21);
         // What the panel had is kept on the workstation.
-        QCOMPARE(Read(h.BackupFolder() + "/config-2026-12-11_19-05-42.ini"),
+        QCOMPARE(ReadBytes(h.BackupFolder() + "/config-2026-12-11_19-05-42.ini"),
                  QByteArray("the panel's own\r\n"));
 
         // The same configuration saved is the same bytes.
         h.Files().answers = {h.Path("saved.ini")};
         Answer(said);
         w.B_Save->click();
-        QCOMPARE(Read(h.Path("saved.ini")), Read(panel.root + "config.ini"));
+        QCOMPARE(ReadBytes(h.Path("saved.ini")), ReadBytes(panel.root + "config.ini"));
     }
 
     // Before the panel's config.ini is replaced, the installer sees what will change
@@ -394,10 +389,10 @@ private slots:
             QVERIFY2(said.changedRows == c.rows, qPrintable(said.changedRows.join("; ")));
             if (c.write) {
                 QVERIFY2(said.message == QFromUtf8("Операция выполнена"), c.name);
-                QVERIFY2(Read(panel.root + "config.ini") == Text(h.State().working), c.name);
+                QVERIFY2(ReadBytes(panel.root + "config.ini") == Text(h.State().working), c.name);
             } else {
                 QVERIFY2(said.message.isEmpty(), c.name); // no other dialog
-                QVERIFY2(Read(panel.root + "config.ini") == *panelFile, c.name);
+                QVERIFY2(ReadBytes(panel.root + "config.ini") == *panelFile, c.name);
                 QVERIFY2(!QFileInfo::exists(panel.root + "clock.txt"), c.name);
                 QVERIFY2(QDir(h.BackupFolder()).isEmpty(), c.name);
             }
@@ -456,7 +451,7 @@ private slots:
             QVERIFY2(QFileInfo::exists(h.Path("kept.ini")) == c.saved, c.name);
             if (c.saved) {
                 QVERIFY2(said.recommendation == QFromUtf8("Конфигурация сохранена"), c.name);
-                QVERIFY2(Read(h.Path("kept.ini")) == Text(h.State().working), c.name);
+                QVERIFY2(ReadBytes(h.Path("kept.ini")) == Text(h.State().working), c.name);
             }
             DropPendingAnswers();
         }
@@ -567,7 +562,7 @@ private slots:
             h.Window().B_SaveToDevice->click();
             QVERIFY2(said.message == QFromUtf8(c.message), c.name);
             QVERIFY2(said.recommendation == QFromUtf8(c.recommendation), c.name);
-            QVERIFY2(Read(panel.root + "config.ini") == "the panel's own\r\n", c.name);
+            QVERIFY2(ReadBytes(panel.root + "config.ini") == "the panel's own\r\n", c.name);
             QVERIFY2(!QFileInfo::exists(panel.root + "clock.txt"), c.name);
             QCOMPARE(QDir(panel.root).entryList(QDir::Files | QDir::Hidden),
                      QStringList{"config.ini"});
@@ -588,7 +583,7 @@ private slots:
                 Qt::SingleShotConnection);
             h.Window().B_SaveToDevice->click();
             QCOMPARE(said.message, QFromUtf8("Ошибка записи в файл - файл не может быть записан"));
-            QCOMPARE(Read(config), QByteArray("the panel's own\r\n"));
+            QCOMPARE(ReadBytes(config), QByteArray("the panel's own\r\n"));
             QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         {
@@ -629,7 +624,7 @@ private slots:
         QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
         QCOMPARE(said.recommendation,
                  QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан"));
-        QCOMPARE(Read(panel.root + "config.ini"), Text(h.State().working));
+        QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
     }
 
     // A protected file whose text names no key keeps the key that opened it, as key
@@ -647,7 +642,7 @@ private slots:
         Said said;
         Answer(said);
         h.Window().B_Save->click();
-        const QByteArray saved = Read(h.Path("out.ini"));
+        const QByteArray saved = ReadBytes(h.Path("out.ini"));
         QVERIFY(saved.contains("\r\nks2-K 9 "));
         QVERIFY(saved.contains("\r\nks1-K 9 "));
         QVERIFY(saved.contains("st-44"));

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
@@ -31,6 +32,11 @@ QObject& Answers() {
     return answers;
 }
 } // namespace
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 int DropPendingAnswers() {
     const auto pending = Answers().findChildren<QTimer*>();

@@ -22,6 +22,9 @@ namespace travo::test {
 // Style, font, locale and settings isolation, once per test program.
 void SetUpGuiTests();
 
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray ReadBytes(const QString& path);
+
 // Runs answer on the next modal dialog as soon as it is shown.
 void WhenModal(std::function<void(QDialog*)> answer);
 // Answers still waiting for their dialog; a test's cleanup drops them, so that a

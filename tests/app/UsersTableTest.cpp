@@ -23,11 +23,6 @@ using namespace travo::test;
 
 namespace {
 
-QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // What the next dialog said; the list of changes is answered with apply.
 struct Seen {
     QString message, second;
@@ -80,9 +75,9 @@ private slots:
             QCOMPARE(seen.message, QFromUtf8("Операция выполнена"));
             QCOMPARE(seen.second, shown ? QFromUtf8("Пользователи записаны в таблицу с кодами")
                                         : QFromUtf8("Пользователи записаны в таблицу без кодов"));
-            QCOMPARE(Read(file),
+            QCOMPARE(ReadBytes(file),
                      QByteArray::fromStdString(ExportUsersCsv(h.State().working, shown)));
-            QCOMPARE(Read(file).contains("1A2B00000000"), shown);
+            QCOMPARE(ReadBytes(file).contains("1A2B00000000"), shown);
         }
         QCOMPARE(h.Files().requests.back().filters[0].patterns, QStringList{"*.csv"});
     }

@@ -15,12 +15,6 @@ using namespace travo;
 
 namespace {
 
-T_Command_DEVICE Defaults() {
-    T_Command_DEVICE d;
-    d.Reset();
-    return d;
-}
-
 T_Command_DEVICE ReadBack(const T_Command_DEVICE& d) {
     TextLines lines;
     WriteConfig(d, lines);
@@ -95,7 +89,7 @@ std::vector<Change> EveryChange() {
 // Each setting changed alone is exactly one difference, named as the editor names
 // it; together the changes reach every kind of command the text holds.
 TEST(ConfigDiff, EachSettingIsComparedExactlyOnce) {
-    const T_Command_DEVICE base = Defaults();
+    const T_Command_DEVICE base = test::DefaultConfig();
     std::set<int> reached;
     for (const Change& change : EveryChange()) {
         T_Command_DEVICE changed = base;
@@ -118,12 +112,13 @@ TEST(ConfigDiff, EachSettingIsComparedExactlyOnce) {
 TEST(ConfigDiff, NothingBetweenAConfigurationAndItsReadBack) {
     const T_Command_DEVICE rich = test::RichConfig();
     EXPECT_TRUE(CompareConfigurations(rich, ReadBack(rich), true).empty());
-    EXPECT_TRUE(CompareConfigurations(Defaults(), ReadBack(Defaults()), true).empty());
-    EXPECT_FALSE(CompareConfigurations(Defaults(), rich, true).empty());
+    EXPECT_TRUE(CompareConfigurations(test::DefaultConfig(), ReadBack(test::DefaultConfig()), true)
+                    .empty());
+    EXPECT_FALSE(CompareConfigurations(test::DefaultConfig(), rich, true).empty());
 }
 
 TEST(ConfigDiff, TheEditorsWordsAndMaskedCodes) {
-    const T_Command_DEVICE base = Defaults();
+    const T_Command_DEVICE base = test::DefaultConfig();
     T_Command_DEVICE changed = base;
     changed.SetShleifType(2, 8);
     changed.SetKeyCode(17, "1A2B");

@@ -8,12 +8,6 @@ using namespace travo;
 
 namespace {
 
-T_Command_DEVICE Defaults() {
-    T_Command_DEVICE d;
-    d.Reset();
-    return d;
-}
-
 // What a refusal list says, "line: reason" each.
 std::vector<std::string> Said(const UsersImport& import) {
     std::vector<std::string> said;
@@ -25,7 +19,7 @@ std::vector<std::string> Said(const UsersImport& import) {
 } // namespace
 
 TEST(UsersCsv, ExportIsATableSpreadsheetsOpen) {
-    T_Command_DEVICE d = Defaults();
+    T_Command_DEVICE d = test::DefaultConfig();
     d.SetKeyName(1, Cp1251FromUtf8("Петров"));
     d.SetKeyType(2, 1);
     d.SetKeyName(2, "a;b");
@@ -52,7 +46,7 @@ TEST(UsersCsv, AFullTableComesBackWhole) {
     T_Command_DEVICE rich = test::RichConfig();
     rich.SetKeyCode(100, "D100"); // it shares user 1's code, which no table may hold
     for (int u = 200; u < 250; ++u) rich.SetKeyCode(u, "F" + std::to_string(u));
-    const UsersImport back = ReadUsersCsv(ExportUsersCsv(rich, true), Defaults());
+    const UsersImport back = ReadUsersCsv(ExportUsersCsv(rich, true), test::DefaultConfig());
     EXPECT_TRUE(back.refused.empty()) << Said(back).front();
     EXPECT_EQ(back.rows.size(), 250u);
     const auto expectSameUsers = [&rich](const T_Command_DEVICE& d) {
@@ -63,7 +57,7 @@ TEST(UsersCsv, AFullTableComesBackWhole) {
             EXPECT_EQ(d.GetKeyParts(u), rich.GetKeyParts(u)) << u;
         }
     };
-    T_Command_DEVICE d = Defaults();
+    T_Command_DEVICE d = test::DefaultConfig();
     ApplyUsers(d, back.rows);
     expectSameUsers(d);
     // Without codes the table keeps the codes the users hold.
@@ -90,21 +84,21 @@ TEST(UsersCsv, WhatSpreadsheetsWrite) {
         {"other rows around", "\r\n9;;;;\r\n7;Петров;2;AB;2-3\r\n\r\n3;;0;;\r\n"},
     };
     for (const Case& c : cases) {
-        const UsersImport r = ReadUsersCsv(c.table, Defaults());
+        const UsersImport r = ReadUsersCsv(c.table, test::DefaultConfig());
         EXPECT_TRUE(r.refused.empty()) << c.name << ": " << Said(r).front();
-        T_Command_DEVICE d = Defaults();
+        T_Command_DEVICE d = test::DefaultConfig();
         ApplyUsers(d, r.rows);
         EXPECT_EQ(d.GetKeyName(7), petrov) << c.name;
         EXPECT_EQ(d.GetKeyType(7), 2) << c.name;
         EXPECT_EQ(d.GetKeyCode(7), "AB0000000000") << c.name;
         EXPECT_EQ(d.GetKeyParts(7), (PartSet{2, 3})) << c.name;
         EXPECT_EQ(d.GetKeyName(8), "") << c.name; // users no row names stay as they were
-        EXPECT_EQ(d.GetKeyParts(8), Defaults().GetKeyParts(8)) << c.name;
+        EXPECT_EQ(d.GetKeyParts(8), test::DefaultConfig().GetKeyParts(8)) << c.name;
     }
 }
 
 TEST(UsersCsv, EveryRefusalIsNamedWithItsLine) {
-    T_Command_DEVICE current = Defaults();
+    T_Command_DEVICE current = test::DefaultConfig();
     current.SetKeyCode(40, "CAFE");
     const std::string table = "№;Псевдоним;Режим;Код;Разделы\n"
                               "0;a;;;\n"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RichConfig.h"
+
 #include "text/ConfigWriter.h"
 #include "text/TextLines.h"
 
@@ -66,16 +68,10 @@ std::string Text(const T_Command_DEVICE& d) {
     return JoinLines(lines);
 }
 
-T_Command_DEVICE Defaults() {
-    T_Command_DEVICE d;
-    d.Reset();
-    return d;
-}
-
 } // namespace
 
 TEST(Writer, DefaultConfigurationByteForByte) {
-    const std::string text = Text(Defaults());
+    const std::string text = Text(test::DefaultConfig());
     EXPECT_EQ(text, JoinLines(PublishedDefaultLines()));
     EXPECT_EQ(text.size(), 545u * 47u);
     for (size_t i = 0; i < 545; ++i) {
@@ -85,7 +81,7 @@ TEST(Writer, DefaultConfigurationByteForByte) {
 
 TEST(Writer, AppendsWithoutClearingAndWritesTheSameTwice) {
     TextLines lines = {"keep"};
-    const T_Command_DEVICE d = Defaults();
+    const T_Command_DEVICE d = test::DefaultConfig();
     WriteConfig(d, lines);
     WriteConfig(d, lines);
     ASSERT_EQ(lines.size(), 1 + 2 * kConfigLines);
@@ -94,7 +90,7 @@ TEST(Writer, AppendsWithoutClearingAndWritesTheSameTwice) {
 }
 
 TEST(Writer, LinesOfFilledValues) {
-    T_Command_DEVICE d = Defaults();
+    T_Command_DEVICE d = test::DefaultConfig();
     d.SetShleifName(2, "a.b;c");
     d.SetShleifType(2, 1);
     d.SetShleifDelay(2, 30);

@@ -5,6 +5,13 @@
 
 namespace travo::test {
 
+// The device's defaults, as a reset makes them.
+inline T_Command_DEVICE DefaultConfig() {
+    T_Command_DEVICE d;
+    d.Reset();
+    return d;
+}
+
 inline T_Command_DEVICE RichConfig() {
     T_Command_DEVICE d;
     d.Reset();

@@ -27,16 +27,9 @@ TFormChanges::TFormChanges(QWidget* parent, const char* name, const char* go)
       faces_(MakeFaces(OkDialogPictures(), {QFromUtf8("Отказаться"), QFromUtf8(go)})) {
     SetUpMessageDialog(this, name, QSize(617, 440), colors::Lime);
 
-    StaticTextMessage = new QLabel(this);
-    StaticTextMessage->setObjectName("StaticTextMessage");
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(20);
-    f.setBold(true);
-    f.setItalic(true);
-    StaticTextMessage->setFont(f);
-    StaticTextMessage->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    StaticTextMessage->setWordWrap(true);
-    StaticTextMessage->setGeometry(8, 8, 601, 56);
+    StaticTextMessage =
+        MessageLabel(this, "StaticTextMessage", QRect(8, 8, 601, 56), 20, QColor(Qt::black));
+    StaticTextMessage->setAlignment(Qt::AlignCenter);
 
     TV_Changes = new QTreeWidget(this);
     TV_Changes->setObjectName("TV_Changes");

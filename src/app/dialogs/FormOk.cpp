@@ -8,36 +8,15 @@
 #include "widgets/Look.h"
 
 namespace travo {
-namespace {
-
-QLabel* Centred(QWidget* parent, const char* name, QRect geometry, int pixels, QColor color) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    f.setItalic(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(geometry);
-    return label;
-}
-
-} // namespace
-
 TFormOkMessage::TFormOkMessage(QWidget* parent)
     : ModalDialog(parent, Qt::Tool),
       faces_(MakeFaces(OkDialogPictures(), {QFromUtf8("Отказаться"), QFromUtf8("Продолжить")})) {
     SetUpMessageDialog(this, "TFormOkMessage", QSize(617, 282), colors::Lime);
 
     StaticTextMessage =
-        Centred(this, "StaticTextMessage", QRect(8, 40, 601, 73), 27, QColor(Qt::black));
+        MessageLabel(this, "StaticTextMessage", QRect(8, 40, 601, 73), 27, QColor(Qt::black));
     StaticTextRecomendation =
-        Centred(this, "StaticTextRecomendation", QRect(8, 128, 601, 73), 24, colors::Maroon);
+        MessageLabel(this, "StaticTextRecomendation", QRect(8, 128, 601, 73), 24, colors::Maroon);
 
     BitBtnContinue = MakeDialogButton(this, "BitBtnContinue", kTagContinue, faces_, 10);
     BitBtnContinue->setGeometry(328, 224, 200, 49);

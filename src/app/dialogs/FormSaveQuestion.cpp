@@ -7,28 +7,6 @@
 #include "widgets/ButtonPictures.h"
 
 namespace travo {
-namespace {
-
-QLabel* Centred(QWidget* parent, const char* name, QRect geometry, int pixels, QColor color,
-                const char* text) {
-    auto* label = new QLabel(QFromUtf8(text), parent);
-    label->setObjectName(name);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    f.setItalic(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(geometry);
-    return label;
-}
-
-} // namespace
-
 TFormSaveQuestion::TFormSaveQuestion(QWidget* parent)
     : ModalDialog(parent, Qt::Tool),
       faces_(
@@ -36,11 +14,12 @@ TFormSaveQuestion::TFormSaveQuestion(QWidget* parent)
                      DrawPicture(Glyph::Save, 24, 22)},
                     {QFromUtf8("Отказаться"), QFromUtf8("Не сохранять"), QFromUtf8("Сохранить")})) {
     SetUpMessageDialog(this, "TFormSaveQuestion", QSize(617, 282), colors::Lime);
-    StaticTextMessage = Centred(this, "StaticTextMessage", QRect(8, 40, 601, 73), 27,
-                                QColor(Qt::black), "Конфигурация изменена и не сохранена");
+    StaticTextMessage =
+        MessageLabel(this, "StaticTextMessage", QRect(8, 40, 601, 73), 27, QColor(Qt::black));
+    StaticTextMessage->setText(QFromUtf8("Конфигурация изменена и не сохранена"));
     StaticTextRecomendation =
-        Centred(this, "StaticTextRecomendation", QRect(8, 128, 601, 73), 24, colors::Maroon,
-                "(сохраните её, или изменения будут потеряны)");
+        MessageLabel(this, "StaticTextRecomendation", QRect(8, 128, 601, 73), 24, colors::Maroon);
+    StaticTextRecomendation->setText(QFromUtf8("(сохраните её, или изменения будут потеряны)"));
 
     BitBtnCancel = MakeDialogButton(this, "BitBtnCancel", kTagCancel, faces_, 10);
     BitBtnCancel->setGeometry(16, 224, 185, 49);

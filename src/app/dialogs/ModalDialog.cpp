@@ -1,5 +1,7 @@
 #include "dialogs/ModalDialog.h"
 
+#include <QLabel>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -60,6 +62,23 @@ void SetUpMessageDialog(QDialog* dialog, const char* name, QSize size, QColor ba
     p.setColor(QPalette::Window, background);
     dialog->setPalette(p);
     dialog->setAutoFillBackground(true);
+}
+
+QLabel* MessageLabel(QWidget* dialog, const char* name, QRect geometry, int pixels, QColor color) {
+    auto* label = new QLabel(dialog);
+    label->setObjectName(name);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    f.setItalic(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
 }
 
 bool EscapePressesCancel(const QKeyEvent* e, QPushButton* cancel) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 namespace travo {
@@ -35,6 +36,10 @@ void CentreOnOwner(QWidget* dialog);
 
 // What both message dialogs start from: a fixed client area and one background colour.
 void SetUpMessageDialog(QDialog* dialog, const char* name, QSize size, QColor background);
+
+// A message dialog's line: bold italic Arial of the given pixel size, centred and
+// wrapped in its rectangle.
+QLabel* MessageLabel(QWidget* dialog, const char* name, QRect geometry, int pixels, QColor color);
 
 // Esc presses the dialog's cancel button, and does nothing while that is hidden
 // (the close box still closes); true when the key was Esc.
