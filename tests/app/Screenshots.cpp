@@ -47,46 +47,33 @@ int main(int argc, char** argv) {
         window.grab().save(QDir(out).filePath("Tab_Keys_codes.png"));
         window.PageOf<PageKeys>().CB_HideKeyCodes->click();
         const Dialogs& d = window.GetDialogs();
+        const auto shot = [&out](QWidget* dialog, const char* file) {
+            dialog->show();
+            dialog->grab().save(QDir(out).filePath(file));
+            dialog->hide();
+        };
         d.error->SetErrorContinue(
             QFromUtf8("Недопустимая величина времени работы сирены"),
             QFromUtf8("Время работы сирены должно находится в диапазоне 0..999сек."), true);
-        d.error->show();
-        d.error->grab().save(QDir(out).filePath("error.png"));
-        d.error->hide();
+        shot(d.error, "error.png");
         d.ok->SetMessages(
             QFromUtf8("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
             QFromUtf8("(все введённые значения параметров будут потеряны)"), true);
-        d.ok->show();
-        d.ok->grab().save(QDir(out).filePath("ok.png"));
-        d.ok->hide();
-        {
-            T_Command_DEVICE before = state.working, after = state.working;
-            after.SetSirena(30);
-            after.SetShleifType(2, 8);
-            after.SetShleifPart(2, 1);
-            after.SetKeyCode(17, "1A2B");
-            after.SetKeyName(17, "Petrov");
-            d.changes->ShowDifferences(CompareConfigurations(before, after, false));
-            d.changes->show();
-            d.changes->grab().save(QDir(out).filePath("changes.png"));
-            d.changes->hide();
-        }
-        d.saveQuestion->show();
-        d.saveQuestion->grab().save(QDir(out).filePath("save-question.png"));
-        d.saveQuestion->hide();
-        d.keyPrompt->show();
-        d.keyPrompt->grab().save(QDir(out).filePath("key.png"));
-        d.keyPrompt->hide();
+        shot(d.ok, "ok.png");
+        T_Command_DEVICE changed = state.working;
+        changed.SetSirena(30);
+        changed.SetShleifType(2, 8);
+        changed.SetShleifPart(2, 1);
+        changed.SetKeyCode(17, "1A2B");
+        changed.SetKeyName(17, "Petrov");
+        d.changes->ShowDifferences(CompareConfigurations(state.working, changed, false));
+        shot(d.changes, "changes.png");
+        shot(d.saveQuestion, "save-question.png");
+        shot(d.keyPrompt, "key.png");
         d.config->SetSettings(state.settings);
-        d.config->show();
-        d.config->grab().save(QDir(out).filePath("settings.png"));
-        d.config->hide();
-        d.pathTree->show();
-        d.pathTree->grab().save(QDir(out).filePath("folders.png"));
-        d.pathTree->hide();
-        d.disks->show();
-        d.disks->grab().save(QDir(out).filePath("disks.png"));
-        d.disks->hide();
+        shot(d.config, "settings.png");
+        shot(d.pathTree, "folders.png");
+        shot(d.disks, "disks.png");
         if (argc > 3) { // the list of a folder
             state.settings.ListModeOpenSave = true;
             state.settings.ListPathSave = PathFromQ(QString::fromLocal8Bit(argv[3]) + "/");
