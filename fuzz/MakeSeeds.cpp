@@ -8,7 +8,6 @@
 #include "RichConfig.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
-#include "text/TextLines.h"
 
 using namespace travo;
 
@@ -19,12 +18,6 @@ std::filesystem::path root;
 void Seed(const char* harness, const char* name, const std::string& bytes) {
     std::filesystem::create_directories(root / harness);
     std::ofstream(root / harness / name, std::ios::binary) << bytes;
-}
-
-std::string Text(const T_Command_DEVICE& d) {
-    TextLines lines;
-    WriteConfig(d, lines);
-    return JoinLines(lines);
 }
 
 std::string Protected(const std::string& payload) {
@@ -44,14 +37,14 @@ int main(int argc, char** argv) {
     defaults.Reset();
     const std::string small = "Varnoth-Site 1\r\nst-30\r\nks1-k\r\nlm2-1.40\r\nrz1-5,2\r\n"
                               "ua3-*X.abc\r\nez-0\r\n";
-    Seed("reader", "defaults.ini", Text(defaults));
-    Seed("reader", "rich.ini", Text(test::RichConfig()));
+    Seed("reader", "defaults.ini", WriteConfigText(defaults));
+    Seed("reader", "rich.ini", WriteConfigText(test::RichConfig()));
     Seed("reader", "small.ini", small);
     Seed("reader", "loose.gsm", "Site 12 ; note\nST-30\rla2-\xC2\xF5\xEE\xE4\x98\r\nxo1-7");
 
     const std::string smallCry = Protected(small);
     Seed("crypto", "small.cry", smallCry);
-    Seed("crypto", "rich.cry", Protected(Text(test::RichConfig())));
+    Seed("crypto", "rich.cry", Protected(WriteConfigText(test::RichConfig())));
     Seed("crypto", "keyed.bin", std::string(1, 10) + kFuzzKey + smallCry);
 
     Seed("header", "small.cry", smallCry.substr(0, 100));

@@ -236,12 +236,6 @@ T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
     return device;
 }
 
-std::string ConfigText(const T_Command_DEVICE& device) {
-    TextLines lines;
-    WriteConfig(device, lines);
-    return JoinLines(lines);
-}
-
 int Print(const Args& args, FormPdf* pdf) {
     if (!pdf) throw Exit{kExitUsage, "this build of travo4gsm-cli cannot print"};
     T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
@@ -312,7 +306,7 @@ int UsersImportCommand(const Args& args, std::ostream& err) {
     table.file = args.second;
     const UsersImport read = ReadUsersCsv(ReadPlain(table.file), device);
     ApplyUsers(device, read.rows);
-    ReplaceOutput(args.output, ConfigText(device));
+    ReplaceOutput(args.output, WriteConfigText(device));
     for (const RowRefusal& r : read.refused)
         err << "travo4gsm-cli: " << Quoted(args.second) << ", line " << r.line << ": " << r.reason
             << '\n';
@@ -326,11 +320,11 @@ int Dispatch(const Args& args, std::ostream& out, std::ostream& err, FormPdf* pd
     if (args.command == "defaults") {
         T_Command_DEVICE device;
         device.Reset();
-        Write(out, ConfigText(device));
+        Write(out, WriteConfigText(device));
         return kExitOk;
     }
     if (args.command == "normalize") {
-        Write(out, ConfigText(ReadConfiguration(args, CryptoNotProtected)));
+        Write(out, WriteConfigText(ReadConfiguration(args, CryptoNotProtected)));
         return kExitOk;
     }
     if (args.command == "decrypt") {

@@ -122,7 +122,7 @@ TEST(PrintForm, SpecialCases) {
     EXPECT_TRUE(FindText(c, "************"));
 }
 
-// The indication table's frame, rules and shading where the Part puts them.
+// The indication table's frame, rules and shading where the form has them.
 TEST(PrintForm, TheIndicationTablesLines) {
     RecordingCanvas c;
     PrintConfiguration(PrintedConfig(), c, "11.12.2026");

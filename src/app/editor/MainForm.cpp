@@ -30,6 +30,7 @@
 #include "editor/ValidationRun.h"
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
+#include "files/FileMessages.h"
 #include "files/UsersCsvCommand.h"
 #include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
@@ -230,9 +231,7 @@ std::string TForm2::StoredText() const {
     // configuration as it was read.
     T_Command_DEVICE stored = state_.working;
     ApplyUnloadRules(stored);
-    TextLines lines;
-    WriteConfig(stored, lines);
-    return JoinLines(lines);
+    return WriteConfigText(stored);
 }
 
 void TForm2::ConfigurationStored() {
@@ -500,12 +499,6 @@ bool TForm2::LoadLinesToMemo(const QString& fileName) {
     return true;
 }
 
-void TForm2::ShowOpenError() {
-    dialogs_.error->SetMessages(QFromUtf8("Ошибка открытия файла"),
-                                QFromUtf8("Проверьте наличие файла"), false, true);
-    dialogs_.Show(*dialogs_.error);
-}
-
 void TForm2::FormShow() {
     state_.working.Reset();
     FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
@@ -529,7 +522,7 @@ void TForm2::FormShow() {
     if (exists && !isProtected) {
         loaded = LoadLinesToMemo(path);
         if (!loaded)
-            ShowOpenError();
+            ShowOpenError(dialogs_);
         else
             LoadFormFromFile(state_.working, {});
     } else if (exists) {

@@ -100,7 +100,6 @@ public:
     FileCommands& Files() { return *files_; }
     ConfigFileList& FileList() { return *fileList_; }
     PrintCommand& Printing() { return *print_; }
-    UsersCsvCommand& UsersTable() { return *usersCsv_; }
 
     // Frame operations.
     void FormShow();
@@ -171,7 +170,6 @@ private:
     void T_HideToolTipTimer();
     void SetMemo(std::string bytes);
     void ShowMemo();
-    void ShowOpenError();
     static QString CaptionPrefix();
 
     AppState& state_;

@@ -5,7 +5,7 @@
 namespace travo {
 namespace {
 
-// The dialog shows each filter's description as the Part gives it; the patterns
+// The dialog shows each filter's description as the program words it; the patterns
 // follow hidden, in Qt's own syntax.
 std::optional<QString> Run(QWidget* parent, const FileRequest& request, bool save) {
     QFileDialog dialog(parent);

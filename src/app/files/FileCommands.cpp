@@ -17,6 +17,7 @@
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
 #include "files/FileChooser.h"
+#include "files/FileMessages.h"
 #include "files/MaskFileName.h"
 #include "files/Settings.h"
 #include "model/Device.h"
@@ -71,38 +72,8 @@ FileWrites FileWrites::Real() {
             }};
 }
 
-void FileCommands::ShowError(const char* message, const char* recommendation) {
-    const Dialogs& d = host_.GetDialogs();
-    d.error->SetMessages(QFromUtf8(message), QFromUtf8(recommendation), false, true);
-    d.Show(*d.error);
-}
-
-void FileCommands::ShowDone(const QString& secondLine) {
-    const Dialogs& d = host_.GetDialogs();
-    d.ok->SetMessages(QFromUtf8("Операция выполнена"), secondLine, false);
-    d.Show(*d.ok);
-}
-
-bool FileCommands::Written(WriteFault fault) {
-    switch (fault) {
-    case WriteFault::None: return true;
-    case WriteFault::ReadOnly:
-        ShowError("Ошибка записи в файл - файл не может быть записан",
-                  "Проверьте отсутствие запрета записи");
-        return false;
-    case WriteFault::CannotCreate:
-    case WriteFault::CannotWrite: break;
-    }
-    ShowError("Ошибка записи в файл - файл не может быть создан",
-              "Проверьте отсутствие запрета записи и наличие свободного места");
-    return false;
-}
-
 QByteArray FileCommands::ConfigurationText() {
-    TextLines lines;
-    WriteConfig(host_.Working(), lines);
-    const std::string text = JoinLines(lines);
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArray::fromStdString(WriteConfigText(host_.Working()));
 }
 
 std::optional<T_Command_DEVICE> FileCommands::ReadPanelConfiguration(const QString& config) {
@@ -147,7 +118,7 @@ void FileCommands::OpenFileDirectly() {
         std::string key = host_.GetDialogs().keyPrompt->FieldText();
         if (!host_.LoadProtectedFile(*path, key)) return;
     } else if (!host_.LoadPlainFile(*path)) {
-        ShowError("Ошибка открытия файла", "Проверьте наличие файла");
+        ShowOpenError(host_.GetDialogs());
         return;
     }
     host_.ShowOpened(*path, StatusKind::Saved);
@@ -167,9 +138,9 @@ bool FileCommands::B_SaveClick() {
                                      : QStringLiteral("config.ini");
     const std::optional<QString> path = chooser_.Save(request);
     if (!path) return false;
-    if (!Written(writes_.replace(*path, text))) return false;
+    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(*path, text))) return false;
     host_.ConfigurationStored();
-    ShowDone(QFromUtf8("Конфигурация сохранена"));
+    ShowDone(host_.GetDialogs(), QFromUtf8("Конфигурация сохранена"));
     return true;
 }
 
@@ -187,16 +158,15 @@ bool FileCommands::B_SaveToDeviceClick() {
     // What the panel had, kept on this workstation before it is replaced.
     const bool hadConfig = QFileInfo::exists(config);
     const bool backedUp = !hadConfig || !BackUpFile(config, backups_, "config", clock_()).isEmpty();
-    if (!Written(writes_.replace(config, text))) return false;
+    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(config, text))) return false;
     switch (writes_.check(config, text)) {
     case ReadBack::Same: break;
     case ReadBack::Differs:
-        ShowError("Ошибка проверки записи - файл в устройстве отличается от записанного",
-                  "Повторите запись; если ошибка повторится, проверьте устройство");
+        ShowFileError(host_.GetDialogs(),
+                      "Ошибка проверки записи - файл в устройстве отличается от записанного",
+                      "Повторите запись; если ошибка повторится, проверьте устройство");
         return false;
-    case ReadBack::Unreadable:
-        ShowError("Ошибка открытия файла", "Проверьте наличие файла");
-        return false;
+    case ReadBack::Unreadable: ShowOpenError(host_.GetDialogs()); return false;
     }
     const bool clockWritten = writes_.replace(root + "clock.txt", kClockText) == WriteFault::None;
 
@@ -205,7 +175,7 @@ bool FileCommands::B_SaveToDeviceClick() {
                      : QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан");
     if (!backedUp) result += QFromUtf8(" (копия прежней конфигурации не сохранена)");
     host_.ConfigurationStored();
-    ShowDone(result);
+    ShowDone(host_.GetDialogs(), result);
     return true;
 }
 

@@ -64,10 +64,6 @@ public:
     bool B_SaveToDeviceClick();
 
 private:
-    void ShowError(const char* message, const char* recommendation);
-    void ShowDone(const QString& secondLine);
-    // A failed replace in the error dialog's words; true when there was none.
-    bool Written(WriteFault fault);
     QByteArray ConfigurationText();
     // Shows what writing will change in the panel's config.ini, if it has one; true
     // when the installer goes on.

@@ -14,6 +14,7 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/FormError.h"
 #include "files/FileBytes.h"
+#include "files/FileMessages.h"
 #include "files/FormatGroups.h"
 #include "files/ListOrder.h"
 #include "files/Settings.h"
@@ -224,11 +225,9 @@ void ConfigFileList::OpenSelected() {
         host_.ShowOpened(path, StatusKind::Device);
     } else {
         if (!host_.LoadPlainFile(path)) {
-            // The Part leaves this to a general error report; the list stays open.
-            const Dialogs& d = host_.GetDialogs();
-            d.error->SetMessages(QFromUtf8("Ошибка открытия файла"),
-                                 QFromUtf8("Проверьте наличие файла"), false, true);
-            d.Show(*d.error);
+            // Said in the open operation's words, not left to an uncaught error; the
+            // list stays open.
+            ShowOpenError(host_.GetDialogs());
             return;
         }
         host_.ShowOpened(path, StatusKind::Saved);

@@ -4,10 +4,9 @@
 #include "QtText.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FormChanges.h"
-#include "dialogs/FormError.h"
-#include "dialogs/FormOk.h"
 #include "files/FileBytes.h"
 #include "files/FileChooser.h"
+#include "files/FileMessages.h"
 #include "files/UsersCsv.h"
 #include "rules/ConfigDiff.h"
 
@@ -31,26 +30,14 @@ UsersCsvCommand::UsersCsvCommand(FileChooser& chooser, const Dialogs& dialogs,
     : chooser_(chooser), dialogs_(dialogs), working_(working), codesShown_(std::move(codesShown)),
       redraw_(std::move(redraw)) {}
 
-void UsersCsvCommand::ShowError(const char* message, const char* recommendation) {
-    dialogs_.error->SetMessages(QFromUtf8(message), QFromUtf8(recommendation), false, true);
-    dialogs_.Show(*dialogs_.error);
-}
-
 void UsersCsvCommand::Export() {
     const std::optional<QString> path = chooser_.Save(TableRequest());
     if (!path) return;
     // Codes unlock the site: they leave only when the installer shows them.
     const std::string table = ExportUsersCsv(working_, codesShown_());
-    if (ReplaceFile(*path, QByteArray::fromStdString(table)) != WriteFault::None) {
-        ShowError("Ошибка записи в файл - файл не может быть создан",
-                  "Проверьте отсутствие запрета записи и наличие свободного места");
-        return;
-    }
-    dialogs_.ok->SetMessages(QFromUtf8("Операция выполнена"),
-                             codesShown_() ? QFromUtf8("Пользователи записаны в таблицу с кодами")
-                                           : QFromUtf8("Пользователи записаны в таблицу без кодов"),
-                             false);
-    dialogs_.Show(*dialogs_.ok);
+    if (!ReportWriteFault(dialogs_, ReplaceFile(*path, QByteArray::fromStdString(table)))) return;
+    ShowDone(dialogs_, codesShown_() ? QFromUtf8("Пользователи записаны в таблицу с кодами")
+                                     : QFromUtf8("Пользователи записаны в таблицу без кодов"));
 }
 
 void UsersCsvCommand::Import() {
@@ -58,7 +45,7 @@ void UsersCsvCommand::Import() {
     if (!path) return;
     const WholeRead read = ReadWholeFile(PathFromQ(*path), kConfigReadLimit);
     if (read.status != ReadStatus::Read) {
-        ShowError("Ошибка открытия файла", "Проверьте наличие файла");
+        ShowOpenError(dialogs_);
         return;
     }
     const UsersImport table = ReadUsersCsv(read.bytes, working_);

@@ -20,8 +20,6 @@ public:
     void Import();
 
 private:
-    void ShowError(const char* message, const char* recommendation);
-
     FileChooser& chooser_;
     const Dialogs& dialogs_;
     T_Command_DEVICE& working_;

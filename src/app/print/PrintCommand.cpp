@@ -14,6 +14,7 @@
 #include "dialogs/FormOk.h"
 #include "editor/StatusLine.h"
 #include "files/FileChooser.h"
+#include "files/FileMessages.h"
 
 namespace travo {
 
@@ -86,17 +87,8 @@ void PrintCommand::Run(Choice choice) {
         if (!path) return;
         WriteFault fault = WriteFault::None;
         if (!Printed(WriteFormPdf(*path, QPageSize(QPageSize::A4), working_, date, fault))) return;
-        if (fault != WriteFault::None) {
-            dialogs_.error->SetMessages(
-                QFromUtf8("Ошибка записи в файл - файл не может быть создан"),
-                QFromUtf8("Проверьте отсутствие запрета записи и наличие свободного места"), false,
-                true);
-            dialogs_.Show(*dialogs_.error);
-            return;
-        }
-        dialogs_.ok->SetMessages(QFromUtf8("Операция выполнена"),
-                                 QFromUtf8("Форма сохранена в PDF"), false);
-        dialogs_.Show(*dialogs_.ok);
+        if (!ReportWriteFault(dialogs_, fault)) return;
+        ShowDone(dialogs_, QFromUtf8("Форма сохранена в PDF"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/TextLines.h"
+
 namespace travo {
 namespace {
 
@@ -86,6 +88,12 @@ void WriteConfig(const T_Command_DEVICE& device, TextLines& lines) {
             }
         }
     }
+}
+
+std::string WriteConfigText(const T_Command_DEVICE& device) {
+    TextLines lines;
+    WriteConfig(device, lines);
+    return JoinLines(lines);
 }
 
 } // namespace travo

@@ -1,0 +1,18 @@
+#pragma once
+// What the file operations say in the error and success dialogs, in one place.
+#include <QString>
+
+namespace travo {
+
+struct Dialogs;
+enum class WriteFault;
+
+void ShowFileError(const Dialogs& dialogs, const char* message, const char* recommendation);
+// "Ошибка открытия файла": a file that is gone, unreadable or no configuration.
+void ShowOpenError(const Dialogs& dialogs);
+// "Операция выполнена" with the line that says what was done.
+void ShowDone(const Dialogs& dialogs, const QString& secondLine);
+// A failed replace in the error dialog's words; true when there was none.
+bool ReportWriteFault(const Dialogs& dialogs, WriteFault fault);
+
+} // namespace travo
