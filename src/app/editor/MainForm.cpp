@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +18,7 @@
 
 #include "QtText.h"
 #include "crypto/CryptoAttempt.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -149,10 +149,8 @@ void TForm2::CreateDialogs() {
     if (!state_.drives) state_.drives = SystemDrives();
     if (!state_.files) state_.files = std::make_unique<QtFileChooser>(this);
     if (!state_.print) state_.print = std::make_unique<QtPrintDialogs>(this);
-    if (state_.backupFolder.isEmpty()) {
-        state_.backupFolder =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
-    }
+    if (state_.backupFolder.isEmpty())
+        state_.backupFolder = QFromPath(ProgramDataFolder() / "backups");
     if (!state_.clock) state_.clock = [] { return QDateTime::currentDateTime(); };
     // Created once, after the window, so that they stand over it; in the order of start-up.
     dialogs_.disks = new TFormLogicalDisks(this, *state_.drives);
@@ -165,12 +163,13 @@ void TForm2::CreateDialogs() {
     dialogs_.changes = new TFormChanges(this, "TFormChanges", "Записать");
     dialogs_.usersImport = new TFormChanges(this, "TFormUsersImport", "Применить");
     dialogs_.saveQuestion = new TFormSaveQuestion(this);
+    dialogs_.backupQuestion = new TFormBackupQuestion(this);
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
         if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
         return dialogs_.pathTree->SelectedPath;
     });
-    files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
+    files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks, *state_.drives,
                                             state_.backupFolder, state_.clock);
     usersCsv_ = std::make_unique<UsersCsvCommand>(
         *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
@@ -515,7 +514,8 @@ void TForm2::FormShow() {
                                                                : QStringLiteral("./config.cry"));
     }
     const QString path = QDir::isAbsolutePath(file) ? file : QDir(folder_).filePath(file);
-    const bool exists = QFileInfo(path).isFile();
+    // Anything of that name is tried, so that a folder or a pipe is refused in words.
+    const bool exists = QFileInfo::exists(path);
     const bool isProtected = QFileInfo(file).suffix().compare("cry", Qt::CaseInsensitive) == 0;
 
     bool loaded = false;
