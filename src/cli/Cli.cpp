@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "SafeFile.h"
 #include "crypto/CryptoAttempt.h"
 #include "crypto/CryptoFile.h"
 #include "crypto/FileCipher.h"
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
 #include "files/FormatGroups.h"
+#include "files/PanelWrite.h"
 #include "files/UsersCsv.h"
 #include "rules/ConfigDiff.h"
 #include "rules/TypeRules.h"
@@ -34,7 +35,9 @@ constexpr const char* kUsage =
     "       travo4gsm-cli users-export FILE [--codes] [--key KEY | --key-file F]\n"
     "       travo4gsm-cli users-import FILE CSV -o OUT.ini [--key KEY | --key-file F]\n"
     "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
-    "                                [--key KEY | --key-file F]\n";
+    "                                [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli write FILE --to DISK [--no-backup] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli disks\n";
 
 constexpr std::size_t kMaxKeyLength = 32;     // what the key prompt takes
 constexpr std::size_t kKeyFileLimit = 4096;   // a key file holds one short line
@@ -49,6 +52,8 @@ struct Args {
     std::string output;             // print, users-import
     std::string pageSize = "A4";    // print
     bool codes = false;             // users-export
+    std::string disk;               // write: the panel's disk as the chooser names it
+    bool backup = true;             // write
 };
 
 // A failure that ends the run with an exit code and a message for stderr.
@@ -95,7 +100,8 @@ std::optional<Exit> KeyFromUtf8(const std::string& utf8, Args& args) {
 }
 
 std::optional<Exit> KeyFromFile(const std::string& path, Args& args) {
-    const WholeRead read = ReadWholeFile(PathFromUtf8(path), kKeyFileLimit);
+    // A script may hand the key over a pipe: "--key-file <(pass show panel)".
+    const WholeRead read = ReadWholeFile(PathFromUtf8(path), kKeyFileLimit, Accept::Streams);
     if (read.status == ReadStatus::CannotRead)
         return Exit{kExitNoInput, "cannot read key file '" + path + "'"};
     if (read.status == ReadStatus::TooLarge)
@@ -110,14 +116,14 @@ std::optional<Exit> KeyFromFile(const std::string& path, Args& args) {
 std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
     if (raw.empty()) return Exit{kExitUsage, "", true};
     args.command = raw[0];
-    const bool takesFile = args.command == "normalize" || args.command == "decrypt" ||
-                           args.command == "info" || args.command == "check" ||
-                           args.command == "print" || args.command == "diff" ||
-                           args.command == "users-export" || args.command == "users-import";
+    const bool takesFile =
+        args.command == "normalize" || args.command == "decrypt" || args.command == "info" ||
+        args.command == "check" || args.command == "print" || args.command == "diff" ||
+        args.command == "users-export" || args.command == "users-import" || args.command == "write";
     const bool takesTwo = args.command == "diff" || args.command == "users-import";
     const bool takesKey = takesFile && args.command != "info";
-    if (args.command == "defaults") {
-        if (raw.size() != 1) return Exit{kExitUsage, "defaults takes no arguments", true};
+    if (args.command == "defaults" || args.command == "disks") {
+        if (raw.size() != 1) return Exit{kExitUsage, args.command + " takes no arguments", true};
         return std::nullopt;
     }
     if (!takesFile) return Exit{kExitUsage, "unknown command '" + args.command + "'", true};
@@ -136,6 +142,11 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
             (a == "-o" ? args.output : args.pageSize) = raw[++i];
         } else if (args.command == "users-export" && a == "--codes") {
             args.codes = true;
+        } else if (args.command == "write" && a == "--to") {
+            if (i + 1 >= raw.size()) return Exit{kExitUsage, a + " needs a value", true};
+            args.disk = raw[++i];
+        } else if (args.command == "write" && a == "--no-backup") {
+            args.backup = false;
         } else if ((!haveFile || (takesTwo && args.second.empty())) &&
                    (a.empty() || a[0] != '-' || a == "-")) {
             (haveFile ? args.second : args.file) = a;
@@ -155,6 +166,8 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
         return Exit{kExitUsage, "print needs -o OUT.pdf", true};
     if (args.command == "users-import" && args.output.empty())
         return Exit{kExitUsage, "users-import needs -o OUT.ini", true};
+    if (args.command == "write" && args.disk.empty())
+        return Exit{kExitUsage, "write needs --to DISK", true};
     return std::nullopt;
 }
 
@@ -166,7 +179,7 @@ std::string Quoted(const std::string& path) {
 // kept (limit + 1) for the caller to judge.
 WholeRead ReadInput(const std::string& path, std::size_t limit) {
     WholeRead read = path == kStdin ? ReadWholeStream(std::cin, limit)
-                                    : ReadWholeFile(PathFromUtf8(path), limit);
+                                    : ReadWholeFile(PathFromUtf8(path), limit, Accept::Streams);
     if (read.status == ReadStatus::CannotRead) {
         std::error_code error;
         const bool folder =
@@ -236,11 +249,20 @@ T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
     return device;
 }
 
+// A failed replace of OUT, said with its reason; 73.
+[[noreturn]] void CannotWrite(const std::string& path, WriteFault fault) {
+    std::string reason;
+    if (fault == WriteFault::NotRegular) reason = ": not a regular file";
+    if (fault == WriteFault::ReadOnly) reason = ": read-only";
+    throw Exit{kExitCannotCreate, "cannot write '" + path + "'" + reason};
+}
+
 int Print(const Args& args, FormPdf* pdf) {
     if (!pdf) throw Exit{kExitUsage, "this build of travo4gsm-cli cannot print"};
     T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
     ApplyUnloadRules(device); // what the editor prints after unloading its pages
-    switch (pdf->Write(device, args.output, args.pageSize)) {
+    WriteFault fault = WriteFault::None;
+    switch (pdf->Write(device, args.output, args.pageSize, fault)) {
     case FormPdf::Result::Written: return kExitOk;
     case FormPdf::Result::UnknownPageSize:
         throw Exit{kExitUsage, "unknown page size '" + args.pageSize + "'", true};
@@ -249,7 +271,7 @@ int Print(const Args& args, FormPdf* pdf) {
                                    " is too small for the users' table: nothing printed"};
     case FormPdf::Result::CannotWrite: break;
     }
-    throw Exit{kExitCannotCreate, "cannot write '" + args.output + "'"};
+    CannotWrite(args.output, fault);
 }
 
 // One line a difference, page, setting, before and after; 1 when there is any.
@@ -269,27 +291,10 @@ int Diff(const Args& args, std::ostream& out) {
     return differences.empty() ? kExitOk : 1;
 }
 
-// Writes bytes through a temporary file beside the target, renamed over it at the
-// end: a failure leaves what was there.
+// Replaces OUT as every write of the program does; a failure leaves what was there.
 void ReplaceOutput(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path target = PathFromUtf8(path),
-                                temporary = PathFromUtf8(path + ".travo-new");
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw Exit{kExitCannotCreate, "cannot write '" + path + "'"};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw Exit{kExitCannotCreate, "cannot write '" + path + "'"};
-    }
+    const WriteFault fault = ReplaceFileBytes(PathFromUtf8(path), bytes);
+    if (fault != WriteFault::None) CannotWrite(path, fault);
 }
 
 // The users of a configuration as a spreadsheet table, codes only when asked.
@@ -313,7 +318,100 @@ int UsersImportCommand(const Args& args, std::ostream& err) {
     return read.refused.empty() ? kExitOk : 1;
 }
 
-int Dispatch(const Args& args, std::ostream& out, std::ostream& err, FormPdf* pdf) {
+PanelSystem& NeedPanel(PanelSystem* panel) {
+    if (!panel) throw Exit{kExitUnavailable, "this build of travo4gsm-cli has no access to disks"};
+    return *panel;
+}
+
+// The removable disks, one a line: name, label, kind.
+int Disks(std::ostream& out, PanelSystem* panel) {
+    for (const PanelSystem::Disk& d : NeedPanel(panel).RemovableDisks())
+        out << d.name << '\t' << d.label << "\tremovable\n";
+    return kExitOk;
+}
+
+// A disk named as the chooser names it, with or without a separator at the end; a
+// drive letter in either case.
+bool SameDisk(std::string given, std::string name) {
+    const auto bare = [](std::string& s) {
+        while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+#if defined(_WIN32)
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : s) c = c == '/' ? '\\' : c;
+#endif
+    };
+    bare(given);
+    bare(name);
+    return given == name;
+}
+
+// The configuration, checked as the editor checks it, onto the panel's disk through
+// the one guarded write; the copy's path on stdout.
+int WriteToDisk(const Args& args, std::ostream& out, std::ostream& err, PanelSystem* panel) {
+    PanelSystem& system = NeedPanel(panel);
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    ApplyUnloadRules(device); // as the editor stores it before it writes
+    const auto faults = AllFaults(device);
+    if (!faults.empty()) {
+        for (const Fault& f : faults) {
+            err << Cp1251ToUtf8(PageCaption(f.page)) << '\t' << Cp1251ToUtf8(f.message) << '\t'
+                << Cp1251ToUtf8(f.recommendation) << '\n';
+        }
+        throw Exit{kExitNotConfig, "the configuration has faults: nothing written"};
+    }
+    std::optional<PanelDisk> disk;
+    for (const PanelSystem::Disk& d : system.RemovableDisks()) {
+        if (SameDisk(args.disk, d.name)) disk = d.disk;
+    }
+    if (!disk) {
+        throw Exit{kExitUnavailable, "'" + args.disk +
+                                         "' is no removable disk: nothing written "
+                                         "(travo4gsm-cli disks lists them)"};
+    }
+    PanelWriteRequest request;
+    request.disk = *disk;
+    request.text = WriteConfigText(device);
+    request.backup = args.backup;
+    request.backups = system.BackupFolder();
+    request.now = system.Now();
+    const PanelWriteOutcome outcome = WriteToPanel(system.Io(), request);
+    const std::u8string copy = outcome.backup.u8string();
+    const std::string backup(copy.begin(), copy.end());
+    if (!backup.empty()) out << backup << '\n';
+    const std::string kept =
+        backup.empty() ? "" : " (the previous one is kept in '" + backup + "')";
+    switch (outcome.result) {
+    case PanelWriteResult::Written: return kExitOk;
+    case PanelWriteResult::ClockNotWritten:
+        throw Exit{kExitCannotWrite, "config.ini written and read back, clock.txt not written"};
+    case PanelWriteResult::DiskGone:
+        throw Exit{kExitUnavailable, "the disk '" + args.disk + "' is gone: nothing written"};
+    case PanelWriteResult::Armed:
+        throw Exit{kExitArmed, "the panel is armed (lock.txt on its disk): nothing written"};
+    case PanelWriteResult::BackupFailed: {
+        const std::u8string folder = request.backups.u8string();
+        throw Exit{kExitCannotCreate, "no copy of the panel's config.ini could be kept in '" +
+                                          std::string(folder.begin(), folder.end()) +
+                                          "': nothing written (--no-backup writes without one)"};
+    }
+    case PanelWriteResult::ReadOnly:
+        throw Exit{kExitCannotCreate, "the panel's config.ini is read-only: nothing written"};
+    case PanelWriteResult::CannotWrite:
+        throw Exit{kExitCannotCreate,
+                   "config.ini could not be written (no room on the disk?): the panel keeps "
+                   "its configuration"};
+    case PanelWriteResult::ReadBackDiffers:
+        throw Exit{kExitCannotWrite, "config.ini on the disk differs from what was written" + kept};
+    case PanelWriteResult::ReadBackUnreadable:
+        throw Exit{kExitCannotWrite, "config.ini cannot be read back from the disk" + kept};
+    }
+    return kExitOk;
+}
+
+int Dispatch(const Args& args, std::ostream& out, std::ostream& err, FormPdf* pdf,
+             PanelSystem* panel) {
+    if (args.command == "write") return WriteToDisk(args, out, err, panel);
+    if (args.command == "disks") return Disks(out, panel);
     if (args.command == "users-export") return UsersExport(args, out);
     if (args.command == "users-import") return UsersImportCommand(args, err);
     if (args.command == "print") return Print(args, pdf);
@@ -353,12 +451,13 @@ int Dispatch(const Args& args, std::ostream& out, std::ostream& err, FormPdf* pd
 
 } // namespace
 
-int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& err, FormPdf* pdf) {
+int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& err, FormPdf* pdf,
+        PanelSystem* panel) {
     Args args;
     std::optional<Exit> failure = Parse(raw, args);
     if (!failure) {
         try {
-            return Dispatch(args, out, err, pdf);
+            return Dispatch(args, out, err, pdf, panel);
         } catch (const Exit& e) {
             failure = e;
         }

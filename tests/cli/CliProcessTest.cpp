@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "CryptoWriter.h"
 #include "Process.h"
@@ -11,6 +13,12 @@
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
 #include "text/TextLines.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 using namespace travo;
 using test::RunProcess;
@@ -37,6 +45,21 @@ std::string DefaultText() {
 
 std::vector<std::string> Lines(const std::string& text) {
     return SplitLines(text);
+}
+
+[[maybe_unused]] std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Whether the program under test prints: a build without Qt says it cannot.
+[[maybe_unused]] bool CliPrints() {
+    static const bool prints =
+        RunProcess(Cli(), {"print", "none.ini", "-o", "none.pdf"}).err.find("cannot print") ==
+        std::string::npos;
+    return prints;
 }
 
 } // namespace
@@ -223,13 +246,6 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
 
 // The printed form as a PDF, made without a display: its text holds the labels and
 // every user.
-// Whether the program under test prints: a build without Qt says it cannot.
-bool CliPrints() {
-    static const bool prints =
-        RunProcess(Cli(), {"print", "none.ini", "-o", "none.pdf"}).err.find("cannot print") ==
-        std::string::npos;
-    return prints;
-}
 
 TEST(CliPrint, APdfOfTheWholeForm) {
     if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
@@ -385,6 +401,76 @@ TEST_F(CliCrypto, StandardInputIsReadOnce) {
                             good);
     EXPECT_EQ(fifo.exitCode, 0) << fifo.err;
     EXPECT_EQ(fifo.out, plainPayload);
+}
+
+// -o writes what the path finally names, through links, and never replaces what
+// is no regular file: a device or a pipe stays as it is and the run fails (73).
+TEST_F(CliCrypto, OutputsGoThroughLinksAndNeverReplaceADevice) {
+    namespace fs = std::filesystem;
+    const std::string config = dir.Write("c.ini", DefaultText());
+    const std::string table = dir.Write("u.csv", "9;Nina;;;\n");
+    struct Command {
+        const char* name;
+        std::vector<std::string> args; // the output follows
+        bool needsPrint;
+    } const commands[] = {
+        {"users-import", {"users-import", config, table, "-o"}, false},
+        {"print", {"print", config, "-o"}, true},
+    };
+    for (const Command& c : commands) {
+        if (c.needsPrint && !CliPrints()) continue;
+        const fs::path target = dir.Path() / (std::string(c.name) + "-target");
+        const fs::path link = dir.Path() / (std::string(c.name) + "-link");
+        dir.Write(target.filename().string(), "old");
+        fs::create_symlink(target.filename(), link);
+        auto args = c.args;
+        args.push_back(link.string());
+        const auto r = RunProcess(Cli(), args);
+        EXPECT_EQ(r.exitCode, 0) << c.name << r.err;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_NE(ReadFile(target), "old") << c.name;
+
+        if (ForeignCli()) continue; // pipes and devices are this system's
+        const fs::path fifo = dir.Path() / (std::string(c.name) + "-pipe");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        std::vector<fs::path> special = {fifo};
+        const fs::path node = dir.Path() / (std::string(c.name) + "-null");
+        if (geteuid() == 0 && mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            special.push_back(node);
+        for (const fs::path& s : special) {
+            args.back() = s.string();
+            const auto refused = RunProcess(Cli(), args);
+            EXPECT_EQ(refused.exitCode, 73) << c.name << " " << s;
+            EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
+            EXPECT_FALSE(fs::is_regular_file(s)) << c.name << " " << s;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// disks lists what the disk chooser lists; write refuses a disk it does not list,
+// after the configuration's own check.
+TEST_F(CliCrypto, WriteChecksFirstThenTheDisk) {
+    const auto listed = RunProcess(Cli(), {"disks"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    T_Command_DEVICE d;
+    d.Reset();
+    const std::string faulty = dir.Write("faulty.ini", JoinLines([&] {
+                                             TextLines t;
+                                             WriteConfig(d, t);
+                                             return t;
+                                         }()));
+    const auto checked = RunProcess(Cli(), {"write", faulty, "--to", dir.Path().string()});
+    EXPECT_EQ(checked.exitCode, 65) << checked.err;
+    d.SetCryptoKey("key");
+    TextLines t;
+    WriteConfig(d, t);
+    const std::string clean = dir.Write("clean.ini", JoinLines(t));
+    const auto refused = RunProcess(Cli(), {"write", clean, "--to", dir.Path().string()});
+    EXPECT_EQ(refused.exitCode, 69) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "clock.txt"));
 }
 
 #endif // !_WIN32
