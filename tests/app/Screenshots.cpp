@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "QtText.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -16,6 +17,8 @@
 #include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
+#include "files/FileMessages.h"
+#include "files/PanelWrite.h"
 #include "pages/PageKeys.h"
 #include "rules/ConfigDiff.h"
 #include "widgets/HintHook.h"
@@ -69,6 +72,19 @@ int main(int argc, char** argv) {
         d.changes->ShowDifferences(CompareConfigurations(state.working, changed, false));
         shot(d.changes, "changes.png");
         shot(d.saveQuestion, "save-question.png");
+        d.backupQuestion->SetFolder(
+            QStringLiteral("/home/installer/.local/share/travo4gsm/backups"));
+        shot(d.backupQuestion, "backup-question.png");
+        // How a panel write that read back wrong is said: where the previous one is.
+        Dialogs shooting = d;
+        shooting.run = [&](QDialog& dialog) {
+            shot(&dialog, "panel-read-back.png");
+            return int(mrCancel);
+        };
+        ReportPanelWrite(shooting, {PanelWriteResult::ReadBackDiffers,
+                                    PathFromQ(QFromUtf8("/home/installer/.local/share/travo4gsm/"
+                                                        "backups/Склад 3_1A2B-3C4D_2026-12-11_"
+                                                        "190542.ini"))});
         shot(d.keyPrompt, "key.png");
         d.config->SetSettings(state.settings);
         shot(d.config, "settings.png");

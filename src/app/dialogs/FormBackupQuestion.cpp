@@ -17,8 +17,8 @@ TFormBackupQuestion::TFormBackupQuestion(QWidget* parent)
     StaticTextMessage =
         MessageLabel(this, "StaticTextMessage", QRect(8, 24, 601, 89), 24, QColor(Qt::black));
     StaticTextMessage->setText(QFromUtf8("Копия конфигурации прибора не сохранена"));
-    StaticTextRecomendation =
-        MessageLabel(this, "StaticTextRecomendation", QRect(8, 120, 601, 89), 14, colors::Maroon);
+    StaticTextRecomendation = MessageLabel(this, "StaticTextRecomendation", QRect(8, 120, 601, 89),
+                                           kRecommendationPixels, colors::Maroon);
 
     BitBtnCancel = MakeDialogButton(this, "BitBtnCancel", kTagCancel, faces_, 10);
     BitBtnCancel->setGeometry(48, 224, 240, 49);
@@ -30,9 +30,10 @@ TFormBackupQuestion::TFormBackupQuestion(QWidget* parent)
 }
 
 void TFormBackupQuestion::SetFolder(const QString& folder) {
-    StaticTextRecomendation->setText(
-        QFromUtf8("Папка копий недоступна: ") + QDir::toNativeSeparators(folder) +
-        QFromUtf8("\rБез копии прежняя конфигурация прибора будет потеряна."));
+    SetFittedText(StaticTextRecomendation,
+                  QFromUtf8("Папка копий недоступна: ") + QDir::toNativeSeparators(folder) +
+                      QFromUtf8("\rБез копии прежняя конфигурация прибора будет потеряна."),
+                  kRecommendationPixels);
 }
 
 void TFormBackupQuestion::keyPressEvent(QKeyEvent* e) {

@@ -30,6 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static constexpr int kRecommendationPixels = 18;
     FaceSource faces_;
 };
 
