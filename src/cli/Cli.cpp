@@ -31,12 +31,13 @@ constexpr const char* kUsage =
     "       travo4gsm-cli decrypt FILE (--key KEY | --key-file F)\n"
     "       travo4gsm-cli info FILE\n"
     "       travo4gsm-cli check FILE [--key KEY | --key-file F]\n"
-    "       travo4gsm-cli diff A B [--key KEY | --key-file F]\n"
-    "       travo4gsm-cli users-export FILE [--codes] [--key KEY | --key-file F]\n"
-    "       travo4gsm-cli users-import FILE CSV -o OUT.ini [--key KEY | --key-file F]\n"
-    "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4]\n"
+    "       travo4gsm-cli diff A B [--force] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli users-export FILE [--codes] [--force] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli users-import FILE CSV -o OUT.ini [--force] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli print FILE -o OUT.pdf [--page-size A4] [--force]\n"
     "                                [--key KEY | --key-file F]\n"
-    "       travo4gsm-cli write FILE --to DISK [--no-backup] [--key KEY | --key-file F]\n"
+    "       travo4gsm-cli write FILE --to DISK [--no-backup] [--force]\n"
+    "                                [--key KEY | --key-file F]\n"
     "       travo4gsm-cli disks\n";
 
 constexpr std::size_t kMaxKeyLength = 32;     // what the key prompt takes
@@ -54,6 +55,7 @@ struct Args {
     bool codes = false;             // users-export
     std::string disk;               // write: the panel's disk as the chooser names it
     bool backup = true;             // write
+    bool force = false;             // read what holds no configuration as one
 };
 
 // A failure that ends the run with an exit code and a message for stderr.
@@ -147,6 +149,10 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args) {
             args.disk = raw[++i];
         } else if (args.command == "write" && a == "--no-backup") {
             args.backup = false;
+        } else if (a == "--force" && (args.command == "diff" || args.command == "users-export" ||
+                                      args.command == "users-import" || args.command == "print" ||
+                                      args.command == "write")) {
+            args.force = true;
         } else if ((!haveFile || (takesTwo && args.second.empty())) &&
                    (a.empty() || a[0] != '-' || a == "-")) {
             (haveFile ? args.second : args.file) = a;
@@ -226,9 +232,15 @@ std::string Decrypt(const Args& args, int notProtectedExit) {
     return Decrypt(args, ReadInput(args.file, kCryptoReadLimit).bytes, notProtectedExit);
 }
 
+// What a file's text must be for the commands that act on a configuration: a file
+// that sets nothing a configuration sets (a picture, a text of something else) is no
+// configuration, unless --force says to read it as one.
+enum class Holds { Anything, Configuration };
+
 // Reads a file the way the editor opens it. Standard input has no name to tell a
 // protected file by, so its first line does.
-T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
+T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit,
+                                   Holds holds = Holds::Anything) {
     std::string bytes;
     bool isProtected = IsProtectedName(args.file);
     if (isProtected) {
@@ -237,15 +249,15 @@ T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
         bytes = ReadPlain(args.file);
         isProtected = args.file == kStdin && AfterSignature(bytes);
     }
-    T_Command_DEVICE device;
-    if (isProtected) {
-        const std::string payload = Decrypt(args, std::move(bytes), notProtectedExit);
-        LoadConfigText(device, JoinLines(SplitLines(payload)));
-        ApplyKeyCarryOver(device, *args.key);
-    } else {
-        LoadConfigText(device, JoinLines(SplitLines(bytes)));
-        ApplyKeyCarryOver(device, {});
+    std::string text = isProtected ? Decrypt(args, std::move(bytes), notProtectedExit) : bytes;
+    text = JoinLines(SplitLines(text));
+    if (holds == Holds::Configuration && !args.force && !HoldsConfiguration(text)) {
+        throw Exit{kExitNotConfig,
+                   Quoted(args.file) + " holds no configuration (--force reads it as one)"};
     }
+    T_Command_DEVICE device;
+    LoadConfigText(device, std::move(text));
+    ApplyKeyCarryOver(device, isProtected ? *args.key : std::string());
     return device;
 }
 
@@ -259,7 +271,7 @@ T_Command_DEVICE ReadConfiguration(const Args& args, int notProtectedExit) {
 
 int Print(const Args& args, FormPdf* pdf) {
     if (!pdf) throw Exit{kExitUsage, "this build of travo4gsm-cli cannot print"};
-    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected, Holds::Configuration);
     ApplyUnloadRules(device); // what the editor prints after unloading its pages
     WriteFault fault = WriteFault::None;
     switch (pdf->Write(device, args.output, args.pageSize, fault)) {
@@ -278,8 +290,8 @@ int Print(const Args& args, FormPdf* pdf) {
 int Diff(const Args& args, std::ostream& out) {
     Args second = args;
     second.file = args.second;
-    T_Command_DEVICE a = ReadConfiguration(args, CryptoNotProtected);
-    T_Command_DEVICE b = ReadConfiguration(second, CryptoNotProtected);
+    T_Command_DEVICE a = ReadConfiguration(args, CryptoNotProtected, Holds::Configuration);
+    T_Command_DEVICE b = ReadConfiguration(second, CryptoNotProtected, Holds::Configuration);
     // Compared as the editor stores them, as it does before writing to the panel.
     ApplyUnloadRules(a);
     ApplyUnloadRules(b);
@@ -299,14 +311,15 @@ void ReplaceOutput(const std::string& path, const std::string& bytes) {
 
 // The users of a configuration as a spreadsheet table, codes only when asked.
 int UsersExport(const Args& args, std::ostream& out) {
-    Write(out, ExportUsersCsv(ReadConfiguration(args, CryptoNotProtected), args.codes));
+    Write(out, ExportUsersCsv(ReadConfiguration(args, CryptoNotProtected, Holds::Configuration),
+                              args.codes));
     return kExitOk;
 }
 
 // The users of a table into a configuration, written as plain text to OUT; every
 // refused row on stderr, and 1 when there was any.
 int UsersImportCommand(const Args& args, std::ostream& err) {
-    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected, Holds::Configuration);
     Args table = args;
     table.file = args.second;
     const UsersImport read = ReadUsersCsv(ReadPlain(table.file), device);
@@ -315,6 +328,8 @@ int UsersImportCommand(const Args& args, std::ostream& err) {
     for (const RowRefusal& r : read.refused)
         err << "travo4gsm-cli: " << Quoted(args.second) << ", line " << r.line << ": " << r.reason
             << '\n';
+    // A refusal nobody can read is no refusal said: the run says it failed instead.
+    if (!read.refused.empty() && !err.flush()) return kExitCannotWrite;
     return read.refused.empty() ? kExitOk : 1;
 }
 
@@ -349,7 +364,7 @@ bool SameDisk(std::string given, std::string name) {
 // the one guarded write; the copy's path on stdout.
 int WriteToDisk(const Args& args, std::ostream& out, std::ostream& err, PanelSystem* panel) {
     PanelSystem& system = NeedPanel(panel);
-    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected);
+    T_Command_DEVICE device = ReadConfiguration(args, CryptoNotProtected, Holds::Configuration);
     ApplyUnloadRules(device); // as the editor stores it before it writes
     const auto faults = AllFaults(device);
     if (!faults.empty()) {

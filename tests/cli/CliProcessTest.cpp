@@ -473,6 +473,75 @@ TEST_F(CliCrypto, WriteChecksFirstThenTheDisk) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "clock.txt"));
 }
 
+// The comparison misses nothing the panel's file would hold differently, and the
+// commands that act on a configuration refuse a file that is none.
+TEST_F(CliCrypto, DiffSeesWhatThePagesCannotShowAndRefusesWhatIsNoConfiguration) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* has;
+    } cases[] = {
+        {"lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-4\r\n",
+         "lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-1\r\n", "Шлейф 4: раздел\t1-2\t1"},
+        {"sz-9\r\nuz1-1,5\r\nzn2-11\r\n", "sz-\r\nuz1-1\r\nzn2-\r\n",
+         "Раздел 2: шлейфы (в файле)\t11"},
+        {"ua3-*Petrov12345\r\n", "ua3-*Petrov123\r\n", "Petrov12345\tPetrov123"},
+    };
+    for (const auto& c : cases) {
+        const auto r =
+            RunProcess(Cli(), {"diff", dir.Write("a.ini", c.a), dir.Write("b.ini", c.b)});
+        EXPECT_EQ(r.exitCode, 1) << c.a;
+        EXPECT_NE(r.out.find(c.has), std::string::npos) << r.out;
+    }
+    const std::string photo = dir.Write("photo.jpg", "\xFF\xD8\xFF\xE0 JFIF not a panel's file");
+    const std::string config = dir.Write("c.ini", DefaultText());
+    const std::string table = dir.Write("t.csv", "1;a;;;1\n");
+    const std::string out = (dir.Path() / "out").string();
+    const std::vector<std::vector<std::string>> refused = {
+        {"diff", photo, config},
+        {"diff", config, photo},
+        {"users-export", photo},
+        {"users-import", photo, table, "-o", out},
+        {"write", photo, "--to", dir.Path().string()},
+    };
+    for (const auto& args : refused) {
+        const auto r = RunProcess(Cli(), args);
+        EXPECT_EQ(r.exitCode, 65) << args[0] << " " << args[1];
+        EXPECT_NE(r.err.find("holds no configuration"), std::string::npos) << r.err;
+        auto forced = args;
+        forced.push_back("--force");
+        // Read anyway (write then refuses the defaults it read for their faults).
+        EXPECT_EQ(RunProcess(Cli(), forced).err.find("holds no configuration"), std::string::npos)
+            << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+}
+
+// An import that would give two users one code refuses the rows that would, and
+// the file it writes passes the checks' duplicate test; a refusal that cannot be
+// said fails the run.
+TEST_F(CliCrypto, AnImportNeverWritesADuplicateAndSaysItsRefusals) {
+    T_Command_DEVICE d;
+    d.Reset();
+    d.SetCryptoKey("key");
+    d.SetKeyCode(2, "FF0000000000");
+    d.SetKeyCode(3, "CBA987654321");
+    TextLines text;
+    WriteConfig(d, text);
+    const std::string config = dir.Write("c.ini", JoinLines(text));
+    const std::string table =
+        dir.Write("t.csv", "1;Petrov;;FF0000000000;1\n2;Ivanov;;CBA987654321;1\n");
+    const std::string out = (dir.Path() / "out.ini").string();
+    const auto r = RunProcess(Cli(), {"users-import", config, table, "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("line 1: код уже у пользователя 2"), std::string::npos) << r.err;
+    const auto check = RunProcess(Cli(), {"check", out});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    const auto closed =
+        Shell("\"$0\" users-import \"$1\" " + table + " -o " + out + " 2>&-", config);
+    EXPECT_EQ(closed.exitCode, 74);
+}
+
 #endif // !_WIN32
 
 // diff: one UTF-8 line a changed setting; 0 equal, 1 different, as the other commands
@@ -534,8 +603,11 @@ TEST_F(CliCrypto, UsersToATableAndBack) {
     EXPECT_NE(imported.err.find("line 2: режим «boss» неизвестен"), std::string::npos)
         << imported.err;
     const auto back = RunProcess(Cli(), {"users-export", out, "--codes"});
-    EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;AB0000000000;2-3\r\n"), std::string::npos);
-    EXPECT_NE(back.out.find("\r\n3;Ivan;Постановка/Снятие;1A2B00000000;1\r\n"), std::string::npos);
+    EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;\"=\"\"AB0000000000\"\"\";\"=\"\"2-3\"\"\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(
+        back.out.find("\r\n3;Ivan;Постановка/Снятие;\"=\"\"1A2B00000000\"\"\";\"=\"\"1\"\"\"\r\n"),
+        std::string::npos);
     EXPECT_NE(back.out.find("\r\n8;;"), std::string::npos); // the refused row changed nothing
 
     const std::string clean = dir.Write("ok.csv", "9;Nina;;;\n");
