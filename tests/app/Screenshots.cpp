@@ -21,6 +21,7 @@
 #include "files/PanelWrite.h"
 #include "pages/PageKeys.h"
 #include "rules/ConfigDiff.h"
+#include "text/Cp1251.h"
 #include "widgets/HintHook.h"
 
 using namespace travo;
@@ -69,8 +70,17 @@ int main(int argc, char** argv) {
         changed.SetShleifPart(2, 1);
         changed.SetKeyCode(17, "1A2B");
         changed.SetKeyName(17, "Petrov");
+        changed.SetVersion(Cp1251FromUtf8("Config GSM4 soft v.3.0 сборка для объекта «Склад №3»"));
+        changed.Commands(kind::User)[2].SetText(1, "*Petrov12345");
         d.changes->ShowDifferences(CompareConfigurations(state.working, changed, false));
         shot(d.changes, "changes.png");
+        d.usersImport->ShowImport(
+            CompareConfigurations(state.working, changed, false),
+            {{4, "код «1234» короче 12 цифр: таблица могла убрать ведущие нули; запишите код "
+                 "целиком или как =\"1234\""},
+             {9, "разделы «01.апр» похожи на дату, в которую их превратила таблица: запишите их "
+                 "как =\"1-4\""}});
+        shot(d.usersImport, "users-import.png");
         shot(d.saveQuestion, "save-question.png");
         d.backupQuestion->SetFolder(
             QStringLiteral("/home/installer/.local/share/travo4gsm/backups"));
