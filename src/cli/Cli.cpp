@@ -325,9 +325,18 @@ int UsersImportCommand(const Args& args, std::ostream& err) {
     const UsersImport read = ReadUsersCsv(ReadPlain(table.file), device);
     ApplyUsers(device, read.rows);
     ReplaceOutput(args.output, WriteConfigText(device));
-    for (const RowRefusal& r : read.refused)
-        err << "travo4gsm-cli: " << Quoted(args.second) << ", line " << r.line << ": " << r.reason
-            << '\n';
+    // Said in writes of some size: standard error is unbuffered, and a table may refuse
+    // many rows.
+    std::string said;
+    for (const RowRefusal& r : read.refused) {
+        said += "travo4gsm-cli: " + Quoted(args.second) + ", line " + std::to_string(r.line) +
+                ": " + RowRefusalTextUtf8(r) + '\n';
+        if (said.size() > 65536) {
+            Write(err, said);
+            said.clear();
+        }
+    }
+    Write(err, said);
     // A refusal nobody can read is no refusal said: the run says it failed instead.
     if (!read.refused.empty() && !err.flush()) return kExitCannotWrite;
     return read.refused.empty() ? kExitOk : 1;

@@ -74,12 +74,9 @@ int main(int argc, char** argv) {
         changed.Commands(kind::User)[2].SetText(1, "*Petrov12345");
         d.changes->ShowDifferences(CompareConfigurations(state.working, changed, false));
         shot(d.changes, "changes.png");
-        d.usersImport->ShowImport(
-            CompareConfigurations(state.working, changed, false),
-            {{4, "код «1234» короче 12 цифр: таблица могла убрать ведущие нули; запишите код "
-                 "целиком или как =\"1234\""},
-             {9, "разделы «01.апр» похожи на дату, в которую их превратила таблица: запишите их "
-                 "как =\"1-4\""}});
+        d.usersImport->ShowImport(CompareConfigurations(state.working, changed, false),
+                                  {{4, RowFault::CodeLostZeros, "1234"},
+                                   {9, RowFault::PartsAsDate, Cp1251FromUtf8("01.апр")}});
         shot(d.usersImport, "users-import.png");
         shot(d.saveQuestion, "save-question.png");
         d.backupQuestion->SetFolder(

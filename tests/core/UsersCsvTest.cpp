@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> Said(const UsersImport& import) {
     std::vector<std::string> said;
     for (const RowRefusal& r : import.refused)
-        said.push_back(std::to_string(r.line) + ": " + r.reason);
+        said.push_back(std::to_string(r.line) + ": " + RowRefusalTextUtf8(r));
     return said;
 }
 
@@ -266,8 +266,8 @@ TEST(UsersCsv, WhatASpreadsheetChangedIsRefused) {
             }
         } else {
             ASSERT_EQ(r.refused.size(), 1u) << c.name;
-            EXPECT_EQ(r.refused[0].reason.rfind(c.reason, 0), 0u)
-                << c.name << ": " << r.refused[0].reason;
+            const std::string said = RowRefusalTextUtf8(r.refused[0]);
+            EXPECT_EQ(said.rfind(c.reason, 0), 0u) << c.name << ": " << said;
         }
     }
     // The export, as a spreadsheet shows it and saves it again (formulas given as their

@@ -126,7 +126,7 @@ void TFormChanges::ShowImport(const std::vector<Difference>& differences,
             // The reason across the whole row: it is a sentence, not a value.
             auto* row =
                 new QTreeWidgetItem(group, {QFromUtf8("   Строка ") + QString::number(r.line) +
-                                            ": " + QFromUtf8(r.reason)});
+                                            ": " + QFromUtf8(RowRefusalTextUtf8(r))});
             row->setFirstColumnSpanned(true);
             row->setToolTip(0, row->text(0).trimmed());
         }

@@ -91,11 +91,11 @@ bool Blank(const Row& r) {
     });
 }
 
-// The rows of the table; blank lines carry nothing and are not kept, and fields past
-// the five a row has are not kept either, so that memory follows what is used.
-std::vector<Row> SplitRows(std::string_view text, char separator) {
+// Calls each(row) for the rows of the table, one at a time; blank lines carry nothing
+// and are skipped, and fields past the five a row has are not kept, so that memory
+// stays with one row whatever the table holds.
+template <typename Each> void ForEachRow(std::string_view text, char separator, Each each) {
     constexpr size_t kFields = 6;
-    std::vector<Row> rows;
     Row row{1, {""}};
     int line = 1;
     bool quoted = false;
@@ -104,7 +104,7 @@ std::vector<Row> SplitRows(std::string_view text, char separator) {
         return row.fields.size() <= kFields ? row.fields.back() : ignored;
     };
     const auto endRow = [&] {
-        if (!Blank(row)) rows.push_back(std::move(row));
+        if (!Blank(row)) each(row);
         row = Row{line, {""}};
     };
     for (size_t i = 0; i < text.size(); ++i) {
@@ -134,7 +134,6 @@ std::vector<Row> SplitRows(std::string_view text, char separator) {
         if (ignored.size() > 64) ignored.clear();
     }
     endRow();
-    return rows;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -233,11 +232,11 @@ std::string ToCp1251(std::string_view table, std::vector<RowRefusal>& refused) {
     out.reserve(table.size());
     ForEachLine(table, [&](int line, std::string_view text, bool more) {
         if (!IsValidUtf8(text)) {
-            refused.push_back({line, "строка не в кодировке UTF-8, как остальная таблица"});
+            refused.push_back({line, RowFault::NotUtf8});
         } else if (auto converted = Utf8ToCp1251(text)) {
             out += *converted;
         } else {
-            refused.push_back({line, "в строке есть знаки, которых нет в кодировке Windows-1251"});
+            refused.push_back({line, RowFault::NotInCodePage});
         }
         if (more) out += '\n';
     });
@@ -292,36 +291,28 @@ bool InExponentForm(std::string_view s) {
            s.find_first_of("+-.,") != std::string_view::npos;
 }
 
-// The code a row gives, or the reason it is refused (UTF-8). Empty keeps the user's
-// code, "-" clears it, "*" is the starred code.
+// The code a row gives, or why it is refused. Empty keeps the user's code, "-" clears
+// it, "*" is the starred code.
 struct CodeField {
     std::string code;
-    std::string refusal;
+    std::optional<RowFault> fault;
 };
 
 CodeField Code(const Field& field, const std::string& kept) {
     const std::string code = UpperCp1251(field.text);
-    const std::string shown = Cp1251ToUtf8(code);
     if (code.empty()) return {kept, {}};
     if (code == "-") return {};
     // The starred code: "*" as typed, or as stored and exported; never mixed in.
     if (code == "*" || code == std::string(kKeyCodeLength, '*'))
         return {NormalizeTypedCode(code), {}};
-    if (InExponentForm(code))
-        return {{},
-                "код «" + shown +
-                    "» таблица превратила в число: запишите код текстом, как =\"код\""};
+    if (InExponentForm(code)) return {{}, RowFault::CodeAsNumber};
     if (code.size() > kKeyCodeLength ||
         code.find_first_not_of("0123456789ABCDEF") != std::string::npos)
-        return {{}, "код «" + shown + "» не из 1..12 шестнадцатеричных цифр"};
+        return {{}, RowFault::CodeNotHex};
     // Only digits and short: a spreadsheet may have dropped its leading zeros, and
     // padding it would make another key's code.
     if (!field.asText && DecimalDigits(code) && code.size() < kKeyCodeLength)
-        return {{},
-                "код «" + shown +
-                    "» короче 12 цифр: таблица могла убрать ведущие нули; запишите код "
-                    "целиком или как =\"" +
-                    shown + "\""};
+        return {{}, RowFault::CodeLostZeros};
     return {NormalizeTypedCode(code), {}};
 }
 
@@ -353,8 +344,7 @@ void RefuseDuplicateCodes(UsersImport& result, const T_Command_DEVICE& current) 
             if (IsNeutralCode(r.code)) return false;
             const auto [it, inserted] = holder.emplace(r.code, r.number);
             if (inserted) return false;
-            result.refused.push_back(
-                {r.line, "код уже у пользователя " + std::to_string(it->second)});
+            result.refused.push_back({r.line, RowFault::CodeHeld, {}, it->second});
             changed = true;
             return true;
         });
@@ -371,12 +361,13 @@ UsersImport ReadUsersCsv(std::string_view table, const T_Command_DEVICE& current
     const CharSet& aliasSigns = FilterSet(FilterKind::Text);
     std::map<int, int> lineOfUser;
     bool first = true;
-    for (const Row& row : SplitRows(text, GuessSeparator(text))) {
+    ForEachRow(text, GuessSeparator(text), [&](const Row& row) {
         const bool heading = first && !Number(row.fields[0], 0, 9999);
         first = false;
-        if (heading || badLines.count(row.line)) continue;
-        const auto refuse = [&](std::string reason) {
-            result.refused.push_back({row.line, std::move(reason)});
+        if (heading || badLines.count(row.line)) return;
+        const auto refuse = [&](RowFault fault, std::string field = {}, int number = 0,
+                                int otherLine = 0) {
+            result.refused.push_back({row.line, fault, std::move(field), number, otherLine});
         };
         const auto field = [&](size_t i) {
             return Unwrapped(i < row.fields.size() ? row.fields[i] : std::string());
@@ -385,57 +376,86 @@ UsersImport ReadUsersCsv(std::string_view table, const T_Command_DEVICE& current
         user.line = row.line;
         const auto number = Number(field(0).text, 1, kUsers);
         if (!number) {
-            refuse("номер пользователя «" + Cp1251ToUtf8(field(0).text) + "» не от 1 до 250");
-            continue;
+            refuse(RowFault::BadNumber, field(0).text);
+            return;
         }
         user.number = *number;
         if (const auto seen = lineOfUser.find(user.number); seen != lineOfUser.end()) {
-            refuse("пользователь " + std::to_string(user.number) + " уже задан в строке " +
-                   std::to_string(seen->second));
-            continue;
+            refuse(RowFault::UserTwice, {}, user.number, seen->second);
+            return;
         }
         const auto mode = Mode(field(2).text);
         if (!mode) {
-            refuse("режим «" + Cp1251ToUtf8(field(2).text) + "» неизвестен");
-            continue;
+            refuse(RowFault::UnknownMode, field(2).text);
+            return;
         }
         user.mode = *mode;
         user.alias = field(1).text;
         const size_t room = user.mode == key_mode::Control ? 10 : 9;
         if (user.alias.size() > room) {
-            refuse("псевдоним длиннее " + std::to_string(room) + " знаков");
-            continue;
+            refuse(RowFault::AliasTooLong, {}, static_cast<int>(room));
+            return;
         }
         if (!std::all_of(user.alias.begin(), user.alias.end(), [&](char c) {
                 return c != '\b' && aliasSigns.Accepts(static_cast<unsigned char>(c));
             })) {
-            refuse("в псевдониме есть знаки, которых нельзя ввести в таблице ключей");
-            continue;
+            refuse(RowFault::AliasSigns);
+            return;
         }
         CodeField code = Code(field(3), current.GetKeyCode(user.number));
-        if (!code.refusal.empty()) {
-            refuse(std::move(code.refusal));
-            continue;
+        if (code.fault) {
+            refuse(*code.fault, UpperCp1251(field(3).text));
+            return;
         }
         user.code = std::move(code.code);
         const Field partsField = field(4);
         const auto parts = Parts(partsField.text);
         if (!parts) {
-            refuse("разделы «" + Cp1251ToUtf8(partsField.text) + "» " +
-                   (!partsField.asText && LooksLikeADate(partsField.text)
-                        ? "похожи на дату, в которую их превратила таблица: запишите их как "
-                          "=\"1-4\""
-                        : "не из 1..4"));
-            continue;
+            refuse(!partsField.asText && LooksLikeADate(partsField.text)
+                       ? RowFault::PartsAsDate
+                       : RowFault::PartsOutOfRange,
+                   partsField.text);
+            return;
         }
         user.parts = *parts;
         lineOfUser[user.number] = row.line;
         result.rows.push_back(std::move(user));
-    }
+    });
     RefuseDuplicateCodes(result, current);
     std::stable_sort(result.refused.begin(), result.refused.end(),
                      [](const RowRefusal& a, const RowRefusal& b) { return a.line < b.line; });
     return result;
+}
+
+std::string RowRefusalTextUtf8(const RowRefusal& r) {
+    const std::string field = Cp1251ToUtf8(r.field);
+    switch (r.fault) {
+    case RowFault::NotUtf8: return "строка не в кодировке UTF-8, как остальная таблица";
+    case RowFault::NotInCodePage:
+        return "в строке есть знаки, которых нет в кодировке Windows-1251";
+    case RowFault::BadNumber: return "номер пользователя «" + field + "» не от 1 до 250";
+    case RowFault::UserTwice:
+        return "пользователь " + std::to_string(r.number) + " уже задан в строке " +
+               std::to_string(r.otherLine);
+    case RowFault::UnknownMode: return "режим «" + field + "» неизвестен";
+    case RowFault::AliasTooLong: return "псевдоним длиннее " + std::to_string(r.number) + " знаков";
+    case RowFault::AliasSigns:
+        return "в псевдониме есть знаки, которых нельзя ввести в таблице ключей";
+    case RowFault::CodeAsNumber:
+        return "код «" + field + "» таблица превратила в число: запишите код текстом, как =\"код\"";
+    case RowFault::CodeNotHex: return "код «" + field + "» не из 1..12 шестнадцатеричных цифр";
+    case RowFault::CodeLostZeros:
+        return "код «" + field +
+               "» короче 12 цифр: таблица могла убрать ведущие нули; запишите код целиком или "
+               "как =\"" +
+               field + "\"";
+    case RowFault::PartsAsDate:
+        return "разделы «" + field +
+               "» похожи на дату, в которую их превратила таблица: запишите их как =\"1-4\"";
+    case RowFault::PartsOutOfRange: return "разделы «" + field + "» не из 1..4";
+    case RowFault::CodeHeld: return "код уже у пользователя " + std::to_string(r.number);
+    }
+    return {};
 }
 
 void ApplyUsers(T_Command_DEVICE& d, const std::vector<UserRow>& rows) {
