@@ -72,25 +72,27 @@ QString ShortDate(const QString& fileName) {
     return StatusDate(QFileInfo(fileName).lastModified().date(), QLocale());
 }
 
-// The pages in the order they are created and redrawn; a new page is one entry.
+// The class of each page; the tabs, their captions and the pages' orders come from
+// the page table of the rules. A member names the tab where older code reaches it.
 using PageFactory = std::unique_ptr<EditorPage> (*)(EditorFrame&, QWidget*);
 template <typename P> std::unique_ptr<EditorPage> Make(EditorFrame& frame, QWidget* tab) {
     return std::make_unique<P>(frame, tab);
 }
-struct PageEntry {
-    QWidget* TForm2::*tab;
+struct PageClass {
+    Page page;
     PageFactory make;
+    QWidget* TForm2::*tab = nullptr;
 };
-const PageEntry kPages[] = {
-    {&TForm2::Tab_Common, Make<PageCommon>},   {&TForm2::Tab_Mode, Make<PageMode>},
-    {&TForm2::Tab_Indic, Make<PageIndic>},     {&TForm2::Tab_Parts, Make<PageParts>},
-    {&TForm2::Tab_Shleifs, Make<PageShleifs>}, {&TForm2::Tab_Rele, Make<PageRele>},
-    {&TForm2::Tab_Keys, Make<PageKeys>},
+const PageClass kPageClasses[] = {
+    {Page::Common, Make<PageCommon>, &TForm2::Tab_Common},
+    {Page::Mode, Make<PageMode>, &TForm2::Tab_Mode},
+    {Page::Indic, Make<PageIndic>, &TForm2::Tab_Indic},
+    {Page::Parts, Make<PageParts>, &TForm2::Tab_Parts},
+    {Page::Shleifs, Make<PageShleifs>, &TForm2::Tab_Shleifs},
+    {Page::Rele, Make<PageRele>, &TForm2::Tab_Rele},
+    {Page::Keys, Make<PageKeys>, &TForm2::Tab_Keys},
 };
-
-// The unload order; the Partitions page has nothing to unload.
-constexpr Page kUnloadOrder[] = {Page::Mode, Page::Indic, Page::Shleifs,
-                                 Page::Rele, Page::Keys,  Page::Common};
+static_assert(std::size(kPageClasses) == kPageCount, "every page has its class");
 
 // Runs then once the window is exposed (the window manager has placed it), or after
 // a second at the latest, so that start-up never waits for a window kept hidden.
@@ -298,19 +300,19 @@ void TForm2::CreateFrame() {
     PagesParam->setObjectName("PagesParam");
     PagesParam->setGeometry(5, 0, 785, 473);
     PagesParam->hide();
-    auto page = [this](QWidget*& w, const char* name, const char* caption) {
-        w = new QWidget;
+    auto page = [this](const char* name, const char* caption) {
+        auto* w = new QWidget;
         w->setObjectName(name);
         PagesParam->addTab(w, QFromUtf8(caption));
+        return w;
     };
-    page(Tab_Common, "Tab_Common", "Общие");
-    page(Tab_Mode, "Tab_Mode", "Режимы");
-    page(Tab_Indic, "Tab_Indic", "Индикация");
-    page(Tab_Parts, "Tab_Parts", "Разделы");
-    page(Tab_Shleifs, "Tab_Shleifs", "Шлейфы");
-    page(Tab_Rele, "Tab_Rele", "Реле");
-    page(Tab_Keys, "Tab_Keys", "Ключи");
-    page(TabDebug, "TabDebug", "Текст");
+    for (const PageFacts& facts : PageTable()) {
+        QWidget* tab = page(facts.objectName, facts.caption);
+        for (const PageClass& c : kPageClasses) {
+            if (c.page == facts.page && c.tab) this->*c.tab = tab;
+        }
+    }
+    TabDebug = page("TabDebug", "Текст");
     PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), false);
 
     auto* memoLabel = new QLabel(QFromUtf8("Текстовый файл конфигурации:"), TabDebug);
@@ -417,7 +419,11 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::CreatePages() {
-    for (const PageEntry& entry : kPages) pages_.push_back(entry.make(*this, this->*entry.tab));
+    for (const PageClass& c : kPageClasses) {
+        QWidget* tab =
+            PagesParam->widget(static_cast<int>(c.page)); // the tabs' order is the table's
+        pages_.push_back(c.make(*this, tab));
+    }
     for (const auto& page : pages_) page->Create();
 }
 
@@ -584,7 +590,7 @@ void TForm2::Redraw_All() {
 }
 
 void TForm2::UnLoad_All() {
-    for (Page id : kUnloadOrder) PageById(id).UnLoad();
+    for (Page id : UnloadOrder()) PageById(id).UnLoad();
 }
 
 bool TForm2::Check_All(bool flag) {
