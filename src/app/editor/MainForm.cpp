@@ -68,6 +68,12 @@ private:
     const Dialogs& dialogs_;
 };
 
+// lock.txt beside the file: the panel it came from is armed.
+bool PanelArmedAt(const QString& fileName) {
+    return !fileName.isEmpty() &&
+           QFileInfo::exists(QFileInfo(fileName).dir().filePath(QStringLiteral("lock.txt")));
+}
+
 QString ShortDate(const QString& fileName) {
     return StatusDate(QFileInfo(fileName).lastModified().date(), QLocale());
 }
@@ -269,13 +275,23 @@ bool TForm2::LoadProtectedFile(const QString& path, std::string& key) {
 }
 
 void TForm2::ShowOpened(const QString& path, StatusKind kind) {
-    fileName_ = path;
+    ShowLoaded(path, QDir::toNativeSeparators(path), kind);
+}
+
+void TForm2::ShowLoaded(const QString& path, const QString& name, StatusKind kind) {
     FormatStaticTextStatus(path, kind, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
-    setWindowTitle(CaptionPrefix() + QDir::toNativeSeparators(path));
+    ShowArmedState(PanelArmedAt(path));
+    setWindowTitle(CaptionPrefix() + name);
     Redraw_All();
     ConfigurationStored();
     PagesParam->hide();
     PagesParam->show();
+}
+
+void TForm2::ShowDefaults() {
+    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+    ShowArmedState(false);
+    setWindowTitle(CaptionPrefix());
 }
 
 PictureButton* TForm2::Button(const char* name, int tag, QRect geometry) {
@@ -506,7 +522,7 @@ bool TForm2::LoadLinesToMemo(const QString& fileName) {
 
 void TForm2::FormShow() {
     state_.working.Reset();
-    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+    ShowDefaults();
     QString file;
     if (!arguments_.isEmpty() && arguments_[0].compare(u"-debug", Qt::CaseInsensitive) == 0) {
         PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
@@ -537,20 +553,16 @@ void TForm2::FormShow() {
         if (loaded) LoadFormFromFile(state_.working, key);
     }
     if (loaded) {
-        fileName_ = file;
-        FormatStaticTextStatus(path, StatusKind::Saved, QFromCp1251(state_.working.GetVersion()),
-                               ShortDate(path));
+        ShowLoaded(path, file, StatusKind::Saved);
     } else {
-        fileName_.clear();
         SetMemo({});
         LoadFormFromFile(state_.working, {});
-        FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+        ShowDefaults();
+        ConfigurationStored();
+        PagesParam->show();
     }
-    setWindowTitle(CaptionPrefix() + fileName_);
-    PagesParam->show();
     qApp->installEventFilter(hintHook_);
     PaintFormButtons(this);
-    ConfigurationStored();
     Q_EMIT startupDone();
 }
 
@@ -558,9 +570,17 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, co
                                     const QString& date) {
     QString text = StatusText(kind, ident, date);
     QPalette p = StaticTextStatus->palette();
-    const bool armed =
-        !fileName.isEmpty() &&
-        QFileInfo::exists(QFileInfo(fileName).dir().filePath(QStringLiteral("lock.txt")));
+    if (PanelArmedAt(fileName)) {
+        p.setColor(QPalette::WindowText, colors::Red);
+        text += ReadOnlySuffix();
+    } else {
+        p.setColor(QPalette::WindowText, colors::Green);
+    }
+    StaticTextStatus->setPalette(p);
+    StaticTextStatus->setText(text);
+}
+
+void TForm2::ShowArmedState(bool armed) {
     if (armed) {
         dialogs_.error->SetMessages(
             QFromUtf8("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
@@ -569,20 +589,15 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, co
         dialogs_.Show(*dialogs_.error);
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);
-        p.setColor(QPalette::WindowText, colors::Red);
-        text += ReadOnlySuffix();
     } else {
-        p.setColor(QPalette::WindowText, colors::Green);
         B_SaveToDevice->setEnabled(true);
         B_SaveToDevice->setVisible(!B_Open->isHidden());
     }
-    StaticTextStatus->setPalette(p);
-    StaticTextStatus->setText(text);
 }
 
 void TForm2::LoadFormFromFile(T_Command_DEVICE& device, const std::string& key) {
     LoadConfigText(device, memo_);
-    ApplyKeyCarryOver(state_.working, key);
+    ApplyKeyCarryOver(device, key);
     Redraw_All();
 }
 
@@ -643,9 +658,7 @@ void TForm2::B_DefaultClick() {
     state_.working.Reset();
     dialogs_.keyPrompt->EditKEYConfig->clear();
     Redraw_All();
-    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
-    fileName_.clear();
-    setWindowTitle(CaptionPrefix());
+    ShowDefaults();
     PagesParam->show();
 }
 
