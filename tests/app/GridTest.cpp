@@ -184,8 +184,8 @@ private slots:
         MaskEdit* text = b.editors.SG_Create_TextEdit(b.grid, 1);
         b.editors.SG_Edit_Enable(EditorKind::Hex, b.grid, 1, 1);
         QCOMPARE(b.grid->Object(1, 1), text);
-        QCOMPARE(GridEditors::GridOf(text), b.grid);
-        QVERIFY(!GridEditors::OpenedForGrid(text));
+        QCOMPARE(b.editors.GridOf(text), b.grid);
+        QVERIFY(!b.editors.OpenedForGrid(text));
     }
 
     void comboOpensWithItsDescriptionBeside() {
