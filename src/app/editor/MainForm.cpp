@@ -186,8 +186,8 @@ void TForm2::CreateDialogs() {
     connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
     connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
     print_ = std::make_unique<PrintCommand>(
-        state_.working, [this] { UnLoad_All(); }, dialogs_, *state_.print, *state_.files,
-        state_.clock);
+        state_.working, [this] { UnLoad_All(); }, [this] { return CodesShown(); }, dialogs_,
+        *state_.print, *state_.files, state_.clock);
     fileList_ =
         new ConfigFileList(*this, ListFileConfig, LabelPozList, B_OpenLIst, TimerTestListConfig);
     connect(B_CancelOpenList, &QPushButton::clicked, this,
