@@ -468,10 +468,6 @@ void TForm2::PageShown(QWidget* tab) {
     }
 }
 
-bool TForm2::IsActivePage(const QWidget* page) const {
-    return PagesParam->currentWidget() == page;
-}
-
 void TForm2::GotoItem(QWidget* page, QWidget* control) {
     const int count = PagesParam->count();
     for (int guard = 0; guard < count && PagesParam->currentWidget() != page; ++guard) {

@@ -77,7 +77,6 @@ public:
     const std::string& MemoBytes() const { return memo_; }
     void Track(QWidget* control, const EditorPage& page) override;
     void GotoItem(QWidget* page, QWidget* control) override;
-    bool IsActivePage(const QWidget* page) const override;
     bool RunChecks(Page page, const std::function<void()>& redraw) override;
     void ShowWarningTip(QWidget* tip) override;
 
