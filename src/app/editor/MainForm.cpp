@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "QtText.h"
+#include "WindowFrame.h"
 #include "crypto/CryptoAttempt.h"
 #include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
@@ -140,6 +141,7 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
       state_(state), arguments_(std::move(arguments)), folder_(std::move(folder)) {
     setObjectName("TForm2");
     setFixedSize(792, 556);
+    AskFixedFrame(winId(), true);    // a window of fixed size has nothing to maximise
     setWindowTitle(CaptionPrefix()); // and no program name while a dialog stands over it at start
     CreateFrame();
     FormCreate();
@@ -482,6 +484,7 @@ void TForm2::GotoItem(QWidget* page, QWidget* control) {
 void TForm2::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (shownOnce_) return;
+    AskFixedFrame(winId(), true); // a window of fixed size has nothing to maximise
     shownOnce_ = true;
     // Once the window is on screen where the window manager put it, so that a dialog
     // at start (the key prompt, the armed notice) stands centred over it.
