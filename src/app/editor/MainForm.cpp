@@ -470,6 +470,19 @@ void TForm2::PageShown(QWidget* tab) {
     }
 }
 
+void TForm2::FocusPage() {
+    QWidget* tab = PagesParam->currentWidget();
+    // The page's first control in the focus chain: a stray Enter then opens nothing.
+    for (QWidget* w = tab->nextInFocusChain(); w && w != tab && w != this;
+         w = w->nextInFocusChain()) {
+        if (tab->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(tab) &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void TForm2::GotoItem(QWidget* page, QWidget* control) {
     const int count = PagesParam->count();
     for (int guard = 0; guard < count && PagesParam->currentWidget() != page; ++guard) {
@@ -562,6 +575,7 @@ void TForm2::FormShow() {
     }
     qApp->installEventFilter(hintHook_);
     PaintFormButtons(this);
+    FocusPage();
     Q_EMIT startupDone();
 }
 

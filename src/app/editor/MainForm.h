@@ -166,6 +166,8 @@ private:
     void CreateDialogs();
     PictureButton* Button(const char* name, int tag, QRect geometry);
     void PageShown(QWidget* page);
+    // The focus on the page in front, not on a button of the bar.
+    void FocusPage();
     void GotoField(const FocusTarget& target);
     void T_HideToolTipTimer();
     void SetMemo(std::string bytes);
