@@ -76,13 +76,14 @@ void PageKeys::Create_Keys() {
         frame_.Track(b, *this);
         return b;
     };
+    // Made left to right, so that Tab goes that way too.
     const int right = SG_Keys->geometry().right() + 1;
-    B_Keys_Import = tableButton("B_Keys_Import", "Из таблицы CSV...", right,
-                                "Пользователи из таблицы (CSV): сначала список изменений "
-                                "и отклонённых строк");
     B_Keys_Export = tableButton("B_Keys_Export", "В таблицу CSV...", right - 178,
                                 "Пользователи в таблицу (CSV); коды - только когда они "
                                 "показываются");
+    B_Keys_Import = tableButton("B_Keys_Import", "Из таблицы CSV...", right,
+                                "Пользователи из таблицы (CSV): сначала список изменений "
+                                "и отклонённых строк");
 
     ST_MessText = new QLabel(tab_);
     ST_MessText->setObjectName("ST_MessText");
