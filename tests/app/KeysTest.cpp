@@ -238,6 +238,9 @@ private slots:
         OpenCell(k.grid, 4, 12);
         CheckListBox* list = k.page->PartsEditor;
         QVERIFY(list->isVisible());
+        // As tall as its four items and its frame: no empty band below the last.
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QCOMPARE(list->height(), last.bottom() + 1 + 2 * list->frameWidth());
         list->SetChecked(0, false);
         list->SetChecked(1, true);
         list->SetChecked(3, true);
