@@ -231,6 +231,19 @@ private slots:
         }
     }
 
+    // An alias may hold a bar: it is shown whole, as it is stored, where a type's
+    // "name|description" shows its name alone.
+    void anAliasWithABarIsShownWhole() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.d.SetKeyName(5, "Ab|Cd");
+        k.d.SetKeyName(6, "Ab");
+        k.w.Redraw_All();
+        QCOMPARE(k.grid->Cell(1, 5), QString("Ab|Cd"));
+        QVERIFY(DarkPixels(CellImage(k.grid, 1, 5)) > DarkPixels(CellImage(k.grid, 1, 6)) + 20);
+    }
+
     void partitionsAndRowColours() {
         EditorHarness h;
         QVERIFY(h.Start());

@@ -218,7 +218,7 @@ void PageKeys::SG_Keys_DrawCell(QPainter& p, int col, int row, const QRect& rect
     const bool revealed = state.selected && state.focused && row == SG_Keys->Row();
     const QColor rowColour = TypeColor(KeyModeClass(frame_.Working().GetKeyType(row)));
     if (col != kCodeCol || row == 0) {
-        DrawTypedCell(p, *SG_Keys, col, row, rect, state, rowColour, false);
+        DrawTypedCell(p, *SG_Keys, col, row, rect, state, rowColour, false, col == kModeCol);
         return;
     }
     p.fillRect(rect, TypedCellBackground(row, state, rowColour));

@@ -34,7 +34,7 @@ void PageRele::Create_Rele() {
     SG_Reles->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
         const QColor rowColour =
             TypeColor(ReleClass(frame_.Working().GetReleType(row))); // RELE_GetColorType
-        DrawTypedCell(p, *SG_Reles, col, row, r, s, rowColour, col == kTypeCol);
+        DrawTypedCell(p, *SG_Reles, col, row, r, s, rowColour, col == kTypeCol, col == kTypeCol);
     });
     frame_.Track(SG_Reles, *this);
     CreateEditors();
