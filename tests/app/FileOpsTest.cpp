@@ -160,8 +160,7 @@ private slots:
         // Missing, a folder, or larger than any configuration (a device, a stream
         // without end would never finish): refused in words.
         QDir().mkpath(h.Path("folder.ini"));
-        QStringList refused = {h.Path("gone.ini"), h.Path("folder.ini"),
-                               h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        QStringList refused = {h.Path("gone.ini"), h.Path("folder.ini")};
 #if !defined(Q_OS_WIN)
         // A pipe would stop the window until something wrote to it.
         QVERIFY(mkfifo(QFile::encodeName(h.Path("pipe.ini")).constData(), 0644) == 0);
@@ -178,6 +177,46 @@ private slots:
             QCOMPARE(w.StaticTextStatus->text(), status);
             QCOMPARE(w.windowTitle(), caption);
         }
+        // A file larger than any configuration says so: it exists.
+        h.Files().answers = {h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        Said said;
+        Answer(said);
+        w.B_Open->click();
+        QCOMPARE(said.message, QFromUtf8("Файл слишком велик для конфигурации прибора"));
+        QCOMPARE(h.State().working.GetSirena(), 5);
+        QCOMPARE(w.windowTitle(), caption);
+    }
+
+    // A file that sets nothing a configuration sets (a picture, a letter) is asked
+    // about before it is shown as the defaults; "Отказаться" changes nothing.
+    void aFileThatIsNoConfigurationIsAskedAbout() {
+        for (const bool openAnyway : {false, true}) {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            TForm2& w = h.Window();
+            h.State().working.SetSirena(5);
+            w.Redraw_All();
+            w.ConfigurationStored();
+            const QString caption = w.windowTitle();
+            h.Files().answers = {h.Write("photo.ini", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00")};
+            QString asked;
+            WhenModal([&](QDialog* d) {
+                auto* ok = qobject_cast<TFormOkMessage*>(d);
+                if (!ok) return d->done(mrCancel);
+                asked = ok->StaticTextMessage->text();
+                (openAnyway ? ok->BitBtnContinue : ok->BitBtnCancel)->click();
+            });
+            w.B_Open->click();
+            QCOMPARE(asked, QFromUtf8("Файл не похож на конфигурацию прибора"));
+            QCOMPARE(h.State().working.GetSirena(), openAnyway ? 90 : 5);
+            QCOMPARE(w.windowTitle() == caption, !openAnyway);
+        }
+        // A real configuration opens without a question.
+        EditorHarness h;
+        QVERIFY(h.Start());
+        h.Files().answers = {h.Write("site.ini", "st-44\r\n")};
+        h.Window().B_Open->click();
+        QCOMPARE(h.State().working.GetSirena(), 44);
     }
 
     // A protected file, its extension in any letter case, opens with the key in

@@ -265,8 +265,34 @@ void TForm2::closeEvent(QCloseEvent* e) {
 }
 
 bool TForm2::LoadPlainFile(const QString& path) {
-    if (!LoadLinesToMemo(path)) return false;
+    if (!OpenPlainFile(path)) return false;
     LoadFormFromFile(state_.working, {});
+    return true;
+}
+
+bool TForm2::OpenPlainFile(const QString& path) {
+    WholeRead read = ReadWholeFile(PathFromQ(path), kConfigReadLimit);
+    if (read.status == ReadStatus::TooLarge) {
+        ShowFileError(dialogs_, "Файл слишком велик для конфигурации прибора",
+                      "Конфигурация прибора занимает меньше 1 МБ: проверьте, тот ли это файл");
+        return false;
+    }
+    if (read.status != ReadStatus::Read) {
+        ShowOpenError(dialogs_);
+        return false;
+    }
+    std::string text = JoinLines(SplitLines(read.bytes));
+    // Any bytes read as a configuration (the defaults where nothing matches): what
+    // sets nothing a configuration sets is asked about, not shown as one.
+    if (!HoldsConfiguration(text)) {
+        dialogs_.ok->SetMessages(
+            QFromUtf8("Файл не похож на конфигурацию прибора"),
+            QFromUtf8("Открыть его всё равно? Параметры, которых в нём нет, получат значения "
+                      "по умолчанию"),
+            true);
+        if (dialogs_.Show(*dialogs_.ok) != mrOk) return false;
+    }
+    SetMemo(std::move(text));
     return true;
 }
 
@@ -554,11 +580,8 @@ void TForm2::FormShow() {
 
     bool loaded = false;
     if (exists && !isProtected) {
-        loaded = LoadLinesToMemo(path);
-        if (!loaded)
-            ShowOpenError(dialogs_);
-        else
-            LoadFormFromFile(state_.working, {});
+        loaded = OpenPlainFile(path);
+        if (loaded) LoadFormFromFile(state_.working, {});
     } else if (exists) {
         std::string key;
         loaded = CryptoLoadFromFile(path, key);

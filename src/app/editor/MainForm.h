@@ -113,6 +113,9 @@ public:
     bool CryptoLoadFromFile(const QString& fileName, std::string& key);
     // Reads a plain file's lines into the text page; false when it cannot be read.
     bool LoadLinesToMemo(const QString& fileName);
+    // The same for a file the installer opens: says why it is not taken (too large,
+    // unreadable) and asks before taking one that holds no configuration.
+    bool OpenPlainFile(const QString& path);
 
     // A page by its class, for whoever needs its controls.
     template <typename P> P& PageOf() const {

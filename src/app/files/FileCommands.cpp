@@ -154,7 +154,6 @@ void FileCommands::OpenFileDirectly() {
         std::string key = host_.GetDialogs().keyPrompt->FieldText();
         if (!host_.LoadProtectedFile(*path, key)) return;
     } else if (!host_.LoadPlainFile(*path)) {
-        ShowOpenError(host_.GetDialogs());
         return;
     }
     host_.ShowOpened(*path, StatusKind::Saved);

@@ -30,7 +30,9 @@ public:
     virtual const TParamWork& CurrentSettings() const = 0;
     virtual const Dialogs& GetDialogs() const = 0;
     // A plain file's lines through the text page into the working configuration;
-    // false when it cannot be read (the configuration is then unchanged).
+    // false, after saying why, when it cannot be read, is too large, or holds no
+    // configuration and the installer would not open it (the configuration is then
+    // unchanged).
     virtual bool LoadPlainFile(const QString& path) = 0;
     // A protected file through the key prompt; key in, the key that opened it out.
     virtual bool LoadProtectedFile(const QString& path, std::string& key) = 0;

@@ -228,12 +228,7 @@ void ConfigFileList::OpenSelected() {
         if (!read) return; // the list stays as it is
         host_.ShowOpened(path, StatusKind::Device);
     } else {
-        if (!host_.LoadPlainFile(path)) {
-            // Said in the open operation's words, not left to an uncaught error; the
-            // list stays open.
-            ShowOpenError(host_.GetDialogs());
-            return;
-        }
+        if (!host_.LoadPlainFile(path)) return; // said by the open; the list stays open
         host_.ShowOpened(path, StatusKind::Saved);
     }
     Leave();
