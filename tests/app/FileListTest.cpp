@@ -340,6 +340,27 @@ private slots:
     }
 #endif
 
+    // The position stays between its buttons for any count: smaller type for a long
+    // one, never under "Открыть файл" or "Выбрать файл".
+    void thePositionStandsBetweenItsButtons() {
+        EditorHarness h;
+        ListMode m(h);
+        for (int i = 1; i <= 1004; ++i) m.Write(QString("c%1.ini").arg(i), "st-3\r\n");
+        QVERIFY(m.Start());
+        h.Window().TimerTestListConfig->setInterval(60000);
+        m.Enter();
+        TForm2& w = h.Window();
+        m.List()->setCurrentItem(m.List()->topLevelItem(1003));
+        QCOMPARE(w.LabelPozList->text(), QFromUtf8("1004 из 1004"));
+        QLabel* label = w.LabelPozList;
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int textLeft = label->x() + (label->width() - textWidth) / 2;
+        QVERIFY(textLeft >= w.B_OpenLIst->geometry().right());
+        QVERIFY(textLeft + textWidth <= w.B_OpenDirectly->x());
+        QVERIFY(!label->geometry().intersects(w.B_OpenLIst->geometry()));
+        QVERIFY(!label->geometry().intersects(w.B_OpenDirectly->geometry()));
+    }
+
     // Reading the plain files for the list touches neither the working
     // configuration nor what the installer typed into the pages.
     void listingLeavesTheEditsAlone() {

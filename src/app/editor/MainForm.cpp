@@ -402,7 +402,8 @@ void TForm2::CreateFrame() {
     B_OpenLIst = Button("B_OpenLIst", kTagOpenList, QRect(167, 486, 170, 67));
     LabelPozList = new QLabel(QFromUtf8("0 из 0"), this);
     LabelPozList->setObjectName("LabelPozList");
-    LabelPozList->setGeometry(328, 517, 177, 33);
+    // Between "Открыть файл" and "Выбрать файл \"в ручную\"", never under them.
+    LabelPozList->setGeometry(343, 517, 163, 33);
     LabelPozList->setAlignment(Qt::AlignCenter);
     QFont pozFont = LabelPozList->font();
     pozFont.setBold(true);

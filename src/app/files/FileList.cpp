@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,8 @@ const QString kIdentPlaceholder =
     QString(4, u'?') + u'-' + QString(4, u'?') + u'-' + QString(4, u'?');
 // A protected file's header is read from its first bytes only.
 constexpr std::size_t kHeaderBytes = 100;
+// The position label's text as it is designed; a long count takes less.
+constexpr int kPositionPixels = 27;
 
 } // namespace
 
@@ -210,8 +213,16 @@ void ConfigFileList::ListFileConfigColumnClick(int column) {
 void ConfigFileList::ShowPosition() {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     const int at = selected.isEmpty() ? 0 : list_->indexOfTopLevelItem(selected.front()) + 1;
-    position_->setText(QString::number(at) + QFromUtf8(" из ") +
-                       QString::number(list_->topLevelItemCount()));
+    const QString text =
+        QString::number(at) + QFromUtf8(" из ") + QString::number(list_->topLevelItemCount());
+    // Smaller for long counts, so that "1004 из 1004" stays between its buttons.
+    QFont font = position_->font();
+    for (int size = kPositionPixels; size > 10; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= position_->width()) break;
+    }
+    position_->setFont(font);
+    position_->setText(text);
     openButton_->setEnabled(!selected.isEmpty());
 }
 
