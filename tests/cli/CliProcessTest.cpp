@@ -213,9 +213,20 @@ TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
     EXPECT_NE(plain.err.find("not a protected configuration"), std::string::npos);
     // The signature with a header cut short: what the file list shows of it.
     EXPECT_EQ(RunProcess(Cli(), {"info", badSize}).out.substr(0, 1), "x");
-    const std::string shortHeader =
-        dir.Write("short.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\nAB");
-    EXPECT_EQ(RunProcess(Cli(), {"info", shortHeader}).out, "\t0000-0000-0000\n");
+    // A header cut short, or with nothing behind it, is a bad size as decrypt says.
+    const std::string signature = Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\n";
+    for (const std::string& rest :
+         {std::string(), std::string("AB"), std::string(21, 'h'), std::string(22, 'h')}) {
+        const std::string cut = dir.Write("short.cry", signature + rest);
+        const auto info = RunProcess(Cli(), {"info", cut});
+        EXPECT_EQ(info.exitCode, 2) << rest.size();
+        EXPECT_EQ(info.out, "") << rest.size();
+        EXPECT_NE(info.err.find("Ошибка размера файла"), std::string::npos) << info.err;
+        EXPECT_EQ(RunProcess(Cli(), {"decrypt", cut, "--key", "k"}).exitCode, 2) << rest.size();
+    }
+    // One byte of body is enough for info: it reads the header alone.
+    const std::string oneByte = dir.Write("one.cry", signature + std::string(22, 'h') + "b");
+    EXPECT_EQ(RunProcess(Cli(), {"info", oneByte}).exitCode, 0);
     EXPECT_EQ(RunProcess(Cli(), {"info", "/no/such.cry"}).exitCode, 66);
     EXPECT_EQ(RunProcess(Cli(), {"info", good, "--key", "k"}).exitCode, 64);
 }
