@@ -1,6 +1,7 @@
 #include "files/FileList.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -104,6 +105,7 @@ void ConfigFileList::Enter() {
 }
 
 void ConfigFileList::OpenFileList() {
+    untested_.clear();
     list_->clear();
     for (int c = 0; c < list_->columnCount(); ++c)
         list_->headerItem()->setIcon(c, QIcon(pictures_[kUnsorted]));
@@ -137,6 +139,7 @@ void ConfigFileList::FindFileList(const QString& folder, bool protectedFiles) {
             TestCryptoFile(folder, row, now);
         else
             TestNormalFile(folder, row, now);
+        if (!now) untested_.push_back(row);
     }
 }
 
@@ -180,18 +183,19 @@ void ConfigFileList::TestNormalFile(const QString& folder, FileRow* row, bool no
 }
 
 void ConfigFileList::TimerTestListConfigTimer() {
-    int tested = 0;
     const QString folder = Folder();
-    for (int i = 0; i < list_->topLevelItemCount() && tested < 2; ++i) {
-        auto* row = static_cast<FileRow*>(list_->topLevelItem(i));
-        if (row->tested != -1) continue;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (untested_.empty()) break;
+        FileRow* row = untested_.front();
+        untested_.pop_front();
         if (row->isProtected)
             TestCryptoFile(folder, row, true);
         else
             TestNormalFile(folder, row, true);
-        ++tested;
-    }
-    if (tested < 2) {
+    } while (std::chrono::nanoseconds(clock.nsecsElapsed()) < tickBudget_);
+    if (untested_.empty()) {
         timer_->stop();
         QPalette p = position_->palette();
         p.setColor(QPalette::WindowText, p.color(QPalette::Link));
