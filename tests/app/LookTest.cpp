@@ -5,8 +5,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
