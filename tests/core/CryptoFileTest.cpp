@@ -133,9 +133,9 @@ TEST(CryptoFile, OnlyTheFirst64001BytesAreJudged) {
         const CryptoResult r = Decode(exact + tail, "secret");
         EXPECT_EQ(r.code, CryptoRead) << tail.size();
         EXPECT_EQ(r.payload, spec.payload) << tail.size();
-        EXPECT_EQ(LoadCryptoFile(dir.Write("tail.cry", exact + tail), ExpandKeyText("secret"))
-                      .payload,
-                  spec.payload)
+        EXPECT_EQ(
+            LoadCryptoFile(dir.Write("tail.cry", exact + tail), ExpandKeyText("secret")).payload,
+            spec.payload)
             << tail.size();
         EXPECT_EQ(Decode(exact + tail, "other").code, CryptoBadChecksum) << tail.size();
     }
@@ -145,8 +145,7 @@ TEST(CryptoFile, OnlyTheFirst64001BytesAreJudged) {
     EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadChecksum);
     // Behind a header of 44 bytes the cut leaves a partial block: a bad size, as it
     // has always been for the usual long file.
-    EXPECT_EQ(Decode(MakeCryptoFile(Spec(std::string(70000, 'p'))), "secret").code,
-              CryptoBadSize);
+    EXPECT_EQ(Decode(MakeCryptoFile(Spec(std::string(70000, 'p'))), "secret").code, CryptoBadSize);
     // Anything long that is not protected stays "not protected".
     EXPECT_EQ(Decode(std::string(100000, 'x'), "secret").code, CryptoNotProtected);
 }
