@@ -11,6 +11,7 @@
     X(Defaults)                                                                                    \
     X(Normalize)                                                                                   \
     X(Decrypt)                                                                                     \
+    X(Encrypt)                                                                                     \
     X(Info)                                                                                        \
     X(Check)                                                                                       \
     X(Diff)                                                                                        \

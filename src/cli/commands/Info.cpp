@@ -14,8 +14,7 @@ int Run(const Args& args, Context& c) {
     const WholeRead read = ReadInput(args.file, kHeaderBytes);
     const std::string& first = read.bytes;
     const auto start = AfterSignature(first);
-    if (!start)
-        throw Exit{kExitNotConfig, Quoted(args.file) + " is not a protected configuration"};
+    if (!start) throw Exit{kExitNotConfig, Quoted(args.file) + " is not a protected configuration"};
     // A file that ends inside its header, or right after it, has no body: decrypt
     // calls that a bad size, and so does this.
     if (read.status == ReadStatus::Read && *start + kAliasLength + kIdentLength >= first.size()) {
