@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "crypto/CryptoWrite.h"
 #include "editor/StatusLine.h"
 #include "model/Device.h"
 
@@ -73,6 +74,9 @@ public:
 
 private:
     QByteArray ConfigurationText();
+    // The configuration enciphered under its own key; nothing, after saying why,
+    // when it has none.
+    std::optional<QByteArray> ProtectedText();
     // Shows what writing will change in the panel's config.ini, if it has one; true
     // when the installer goes on.
     bool ConfirmChanges(const QString& config);
@@ -87,6 +91,7 @@ private:
     QString backups_;
     Clock clock_;
     FileWrites writes_;
+    RandomBits random_ = SystemRandomBits();
     QString saveFolder_; // the save dialog's initial folder once list mode set it
 };
 
