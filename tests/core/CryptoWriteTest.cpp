@@ -90,8 +90,8 @@ TEST(CryptoWrite, LaidOutAsTheReaderTakesIt) {
     CryptoHeader header{Cp1251FromUtf8("Склад"), "0123456789AB"};
     const ProtectedFile f = EncodeCryptoBytes(payload, header, "ключ", Seeded(1));
     ASSERT_EQ(f.fault, ProtectFault::None);
-    const std::string head = CryptoSignature() + "\r\n" + Cp1251FromUtf8("Склад     ") +
-                             "0123456789AB";
+    const std::string head =
+        CryptoSignature() + "\r\n" + Cp1251FromUtf8("Склад     ") + "0123456789AB";
     ASSERT_EQ(f.bytes.substr(0, head.size()), head);
     const std::size_t L = f.bytes.size() - head.size();
     ASSERT_EQ(L % 8, 0u);

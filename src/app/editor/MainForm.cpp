@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "pages/PageParts.h"
 #include "pages/PageRele.h"
 #include "pages/PageShleifs.h"
+#include "pages/UserSearch.h"
 #include "rules/TypeRules.h"
 #include "text/ConfigWriter.h"
 #include "text/TextLines.h"
@@ -187,6 +189,13 @@ void TForm2::CreateDialogs() {
     PageKeys& keys = PageOf<PageKeys>();
     connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
     connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
+    // Finding a user, from any page.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        PageKeys& page = PageOf<PageKeys>();
+        if (!PagesParam->isVisible()) return; // the file list stands in the pages' place
+        GotoItem(page.Tab(), page.Search->E_Keys_Find);
+        page.Search->E_Keys_Find->selectAll();
+    });
     print_ = std::make_unique<PrintCommand>(
         state_.working, [this] { UnLoad_All(); }, [this] { return CodesShown(); }, dialogs_,
         *state_.print, *state_.files, state_.clock);
