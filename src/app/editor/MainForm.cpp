@@ -155,7 +155,11 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
     PaintFormButtons(this);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() {
+    // The focus leaving the window as it closes is no edit; the pages are gone by then.
+    grids_->SetAfterExit({});
+    delete history_;
+}
 
 void TForm2::CreateDialogs() {
     if (!state_.drives) state_.drives = SystemDrives();
@@ -185,7 +189,10 @@ void TForm2::CreateDialogs() {
                                             state_.backupFolder, state_.clock);
     usersCsv_ = std::make_unique<UsersCsvCommand>(
         *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
-        [this] { Redraw_All(); });
+        [this] {
+            Redraw_All();
+            history_->Checkpoint(PageOf<PageKeys>().SG_Keys); // the whole table, one step
+        });
     PageKeys& keys = PageOf<PageKeys>();
     connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
     connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
@@ -321,6 +328,7 @@ void TForm2::ShowLoaded(const QString& path, const QString& name, StatusKind kin
     setWindowTitle(CaptionPrefix() + name);
     Redraw_All();
     ConfigurationStored();
+    history_->Reset(); // a file opened: nothing before it is undone
     PagesParam->hide();
     PagesParam->show();
 }
@@ -472,6 +480,8 @@ void TForm2::FormCreate() {
     CreatePages();
     PagesParam->setTabVisible(PagesParam->indexOf(Tab_Mode), false);
     PageOf<PageMode>().MoveOnto(Tab_Common, kPasswordRowEnd);
+    history_ = new EditHistory(*this, *grids_, this, PagesParam);
+    grids_->SetAfterExit([this](StringGrid* grid) { history_->Checkpoint(grid); });
 }
 
 void TForm2::CreatePages() {
@@ -606,6 +616,7 @@ void TForm2::FormShow() {
         LoadFormFromFile(state_.working, {});
         ShowDefaults();
         ConfigurationStored();
+        history_->Reset();
         PagesParam->show();
     }
     qApp->installEventFilter(hintHook_);
@@ -653,6 +664,16 @@ void TForm2::Redraw_All() {
     for (const auto& page : pages_) page->Redraw();
 }
 
+void TForm2::StoreFields() {
+    for (const auto& page : pages_) page->StoreFields();
+}
+
+void TForm2::ShowControl(QWidget* control) {
+    for (const auto& page : pages_) {
+        if (page->Tab()->isAncestorOf(control)) return GotoItem(page->Tab(), control);
+    }
+}
+
 void TForm2::UnLoad_All() {
     for (Page id : UnloadOrder()) PageById(id).UnLoad();
 }
@@ -667,7 +688,12 @@ bool TForm2::Check_All(bool flag) {
 bool TForm2::RunChecks(Page page, const std::function<void()>& redraw) {
     const ValidationContext context{dialogs_, state_.working,
                                     [this](const FocusTarget& t) { GotoField(t); }};
-    return CheckPage(page, context, redraw);
+    // A default set from the error dialog is a step of its own.
+    const auto redrawn = [this, &redraw] {
+        if (redraw) redraw();
+        history_->Checkpoint(QApplication::focusWidget());
+    };
+    return CheckPage(page, context, redrawn);
 }
 
 void TForm2::ShowWarningTip(QWidget* tip) {
@@ -708,6 +734,7 @@ void TForm2::B_DefaultClick() {
     Redraw_All();
     ShowDefaults();
     PagesParam->show();
+    history_->Checkpoint(nullptr); // one step, undone as one
 }
 
 bool TForm2::CryptoLoadFromFile(const QString& fileName, std::string& key) {

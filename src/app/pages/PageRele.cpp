@@ -131,6 +131,11 @@ void PageRele::Redraw_Rele() {
 void PageRele::UnLoad_Rele() {
     T_Command_DEVICE& d = frame_.Working();
     for (int r = 1; r <= kReles; ++r) Reles_SaveType(r, d.GetReleType(r));
+    StoreFields();
+}
+
+void PageRele::StoreFields() {
+    T_Command_DEVICE& d = frame_.Working();
     d.SetActiveKTS(CB_Rele_ActiveKTS->isChecked());
     d.SetActiveTamper(CB_Rele_ActiveTamper->isChecked());
 }

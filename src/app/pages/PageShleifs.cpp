@@ -150,6 +150,10 @@ void PageShleifs::Redraw_Shleifs() {
 
 void PageShleifs::UnLoad_Shleifs() {
     for (int z = 1; z <= kZones; ++z) Shleifs_SaveType(z, frame_.Working().GetShleifType(z));
+    StoreFields();
+}
+
+void PageShleifs::StoreFields() {
     frame_.Working().SetAlarmRepeat(CB_Shleif_AlarmRepeat->currentIndex());
 }
 

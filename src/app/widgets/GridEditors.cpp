@@ -270,6 +270,7 @@ void GridEditors::Exited(QWidget* editor) {
     if (auto it = exitHandlers_.find(editor); it != exitHandlers_.end() && it->second) it->second();
     editor->hide();
     if (open_ == editor) open_ = nullptr;
+    if (afterExit_) afterExit_(GridOf(editor));
 }
 
 void GridEditors::CaptureMouse(QWidget* widget, std::function<void()> close) {
