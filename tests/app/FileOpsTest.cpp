@@ -23,7 +23,9 @@
 #include "crypto/CryptoFile.h"
 #include "crypto/FileCipher.h"
 #include "dialogs/FormBackupQuestion.h"
+#include "dialogs/FormBackups.h"
 #include "dialogs/FormChanges.h"
+#include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
 #include "dialogs/FormOk.h"
@@ -887,6 +889,108 @@ private slots:
         QVERIFY2(said.recommendation.endsWith(QDir::toNativeSeparators(copy)),
                  qPrintable(said.recommendation));
         QVERIFY(!QFileInfo::exists(panel.root + "clock.txt"));
+    }
+
+    // A copy a panel write kept is in the history: listed under its panel with the
+    // first copy marked and undeletable, compared with the editor's configuration,
+    // deleted after a question, and opened into the editor.
+    void thePanelsHistory() {
+        EditorHarness h;
+        Panel panel(h);
+        QVERIFY(panel.Start());
+        TForm2& w = h.Window();
+        h.Write("panel/config.ini", "oa-Sklad\r\nst-77\r\nks1-key\r\n");
+        // An older copy of the same panel, and one of another panel.
+        QVERIFY(QDir().mkpath(h.BackupFolder()));
+        h.Write("backups/Sklad_1A2B-3C4D_2026-11-01_080000.ini", "oa-Sklad\r\nst-11\r\n");
+        h.Write("backups/Ofis_9999-0000_2026-12-01_080000.ini", "oa-Ofis\r\n");
+        ChooseFirstDisk();
+        Said said;
+        connect(
+            w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+            Qt::SingleShotConnection);
+        w.B_SaveToDevice->click();
+        QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
+        const QString written = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+        QVERIFY(QFileInfo::exists(written));
+
+        TFormBackups& backups = *w.GetDialogs().backups;
+        const auto rows = [&] {
+            QStringList all;
+            for (QTreeWidgetItemIterator it(backups.TV_Backups); *it; ++it)
+                all << ((*it)->parent() ? "  " : "") + (*it)->text(0) + " | " + (*it)->text(1) +
+                           " | " + (*it)->text(2);
+            return all;
+        };
+        // Through the settings dialog's button.
+        const auto showHistory = [&](std::function<void()> inHistory) {
+            WhenModal([&, inHistory](QDialog* d) {
+                QCOMPARE(d, static_cast<QDialog*>(w.GetDialogs().config));
+                WhenModal([inHistory](QDialog*) { inHistory(); });
+                w.GetDialogs().config->B_Backups->click();
+            });
+            w.B_Config->click();
+        };
+        showHistory([&] {
+            QCOMPARE(rows(),
+                     (QStringList{"Sklad | 1A2B-3C4D | ", "  2026-12-11 19:05:42 | 1A2B-3C4D | ",
+                                  QFromUtf8("  2026-11-01 08:00:00 | 1A2B-3C4D | первая копия"),
+                                  "Ofis | 9999-0000 | ",
+                                  QFromUtf8("  2026-12-01 08:00:00 | 9999-0000 | первая копия")}));
+            QCOMPARE(backups.SelectedPath(), written); // the newest
+            QVERIFY(backups.B_Delete->isEnabled());
+            // The first copy stays: its Удалить is off.
+            backups.TV_Backups->setCurrentItem(backups.TV_Backups->topLevelItem(0)->child(1));
+            QVERIFY(!backups.B_Delete->isEnabled());
+            backups.TV_Backups->setCurrentItem(backups.TV_Backups->topLevelItem(0)); // a panel
+            QVERIFY(!backups.B_OpenBackup->isEnabled());
+            backups.TV_Backups->setCurrentItem(backups.TV_Backups->topLevelItem(0)->child(0));
+            // What the copy differs in from the editor's configuration.
+            QString message;
+            QStringList changed;
+            WhenModal([&](QDialog* d) {
+                auto* c = qobject_cast<TFormChanges*>(d);
+                QVERIFY(c);
+                message = c->StaticTextMessage->text();
+                for (QTreeWidgetItemIterator it(c->TV_Changes); *it; ++it)
+                    if ((*it)->childCount() == 0)
+                        changed << (*it)->text(0).trimmed() + " | " + (*it)->text(1) + " | " +
+                                       (*it)->text(2);
+                c->BitBtnCancel->click();
+            });
+            backups.B_Compare->click();
+            QVERIFY2(message.startsWith(QFromUtf8("Копия отличается от конфигурации в редакторе")),
+                     qPrintable(message));
+            QVERIFY2(changed.filter("77").size() == 1, qPrintable(changed.join('\n')));
+            backups.B_Close->click();
+        });
+
+        // Deleting asks; "Отказаться" keeps the copy, "Продолжить" removes it.
+        showHistory([&] {
+            backups.TV_Backups->setCurrentItem(backups.TV_Backups->topLevelItem(1)); // Ofis
+            const QString older = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-11-01_080000.ini";
+            for (const bool yes : {false, true}) {
+                backups.TV_Backups->setCurrentItem(
+                    backups.TV_Backups->topLevelItem(0)->child(0)); // the newest Sklad
+                QString asked;
+                WhenModal([&](QDialog* d) {
+                    auto* ok = qobject_cast<TFormOkMessage*>(d);
+                    asked = ok->StaticTextMessage->text();
+                    yes ? ok->BitBtnContinue->click() : ok->BitBtnCancel->click();
+                });
+                backups.B_Delete->click();
+                QCOMPARE(asked, QFromUtf8("Удалить резервную копию?"));
+                QCOMPARE(QFileInfo::exists(written), !yes);
+                QVERIFY(QFileInfo::exists(older));
+            }
+            QCOMPARE(backups.TV_Backups->topLevelItem(0)->childCount(), 1);
+            // The one left opens, without a question: nothing is changed in the editor.
+            QCOMPARE(backups.SelectedPath(), older); // the selection stayed with Sklad
+            backups.B_OpenBackup->click();
+        });
+        QCOMPARE(h.State().working.GetSirena(), 11);
+        QVERIFY(w.windowTitle().endsWith(
+            QDir::toNativeSeparators(h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-11-01_080000.ini")));
     }
 
     // A protected file whose text names no key keeps the key that opened it, as key

@@ -15,6 +15,7 @@ class TFormSelectPathTree;
 class TFormChanges;
 class TFormSaveQuestion;
 class TFormBackupQuestion;
+class TFormBackups;
 
 // Shows a dialog modally and gives its result; tests may answer in its place.
 using ModalRunner = std::function<int(QDialog&)>;
@@ -30,6 +31,8 @@ struct Dialogs {
     TFormChanges* usersImport = nullptr;
     TFormSaveQuestion* saveQuestion = nullptr;
     TFormBackupQuestion* backupQuestion = nullptr;
+    TFormBackups* backups = nullptr;
+    TFormChanges* backupChanges = nullptr; // a copy against the editor; goes on to open it
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 
     int Show(QDialog& dialog) const { return run(dialog); }

@@ -136,6 +136,21 @@ void TFormChanges::ShowImport(const std::vector<Difference>& differences,
     StaticTextMessage->setText(message);
 }
 
+void TFormChanges::ShowBackupDifferences(const std::vector<Difference>& differences) {
+    List(differences, QFromUtf8("В копии"), QFromUtf8("В редакторе"));
+    StaticTextMessage->setText(differences.empty()
+                                   ? QFromUtf8("Копия совпадает с конфигурацией в редакторе")
+                                   : QFromUtf8("Копия отличается от конфигурации в редакторе (") +
+                                         QString::number(differences.size()) + u')');
+}
+
+void TFormChanges::ShowBackupUnreadable() {
+    TV_Changes->clear();
+    TV_Changes->hide();
+    StaticTextMessage->setText(QFromUtf8(
+        "Копия не читается как конфигурация (или шифрована другим ключом): сравнить нельзя"));
+}
+
 void TFormChanges::ShowUnreadable() {
     TV_Changes->clear();
     TV_Changes->hide();

@@ -28,6 +28,10 @@ public:
     void ShowDifferences(const std::vector<Difference>& differences);
     // The panel holds a config.ini that is no configuration (or not with this key).
     void ShowUnreadable();
+    // How a backup differs from the configuration in the editor; or that it does not
+    // read as one.
+    void ShowBackupDifferences(const std::vector<Difference>& differences);
+    void ShowBackupUnreadable();
     // What a users' table changes, and the rows of it that were refused.
     void ShowImport(const std::vector<Difference>& differences,
                     const std::vector<RowRefusal>& refused);

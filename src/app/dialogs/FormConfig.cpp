@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "QtText.h"
@@ -60,6 +61,13 @@ TDialogConfig::TDialogConfig(QWidget* parent, HintSwitch showHints)
     connect(CB_HideHint, &QCheckBox::toggled, this, [this](bool hide) { // CB_HideHintClick
         if (showHints_) showHints_(!hide);
     });
+    B_Backups = new QPushButton(QFromUtf8("Резервные копии..."), this);
+    B_Backups->setObjectName("B_Backups");
+    B_Backups->setGeometry(420, 8, 168, 28);
+    B_Backups->setToolTip(QFromUtf8("Что было в приборах до каждой записи в них: сравнить, "
+                                    "открыть, удалить"));
+    TrackFocus(B_Backups);
+    connect(B_Backups, &QPushButton::clicked, this, [this] { done(kShowBackups); });
     // The iButton reader's port: kept, never shown.
     L_PortTM = new QLabel(QFromUtf8("COM-порт iButton:"), this);
     L_PortTM->setObjectName("L_PortTM");

@@ -10,6 +10,7 @@
 #include "widgets/Look.h"
 
 class QCheckBox;
+class QPushButton;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -32,6 +33,9 @@ public:
     void SetFolderChooser(FolderChooser choose) { chooseFolder_ = std::move(choose); }
 
     enum Tag : int { kTagApply = 1, kTagCancel = 2, kTagFolder = 3 };
+    // The result of "Резервные копии...": the settings stay as they were, and the
+    // window shows the panels' history.
+    static constexpr int kShowBackups = 100;
 
     // Before showing: the record the dialog shows (FormShow reads it).
     void SetSettings(const TParamWork& settings) { shown_ = settings; }
@@ -43,6 +47,7 @@ public:
     void EnableMaskItems(bool on);
 
     QCheckBox* CB_HideHint;
+    QPushButton* B_Backups;
     QLabel* L_PortTM;
     MaskEdit* ME_PortTM;
     FocusLabel* L_OpenMode;

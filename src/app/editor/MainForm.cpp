@@ -21,6 +21,7 @@
 #include "WindowFrame.h"
 #include "crypto/CryptoAttempt.h"
 #include "dialogs/FormBackupQuestion.h"
+#include "dialogs/FormBackups.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -30,6 +31,7 @@
 #include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/ValidationRun.h"
+#include "files/BackupsCommand.h"
 #include "files/ConfigLoad.h"
 #include "files/FileBytes.h"
 #include "files/FileMessages.h"
@@ -180,6 +182,8 @@ void TForm2::CreateDialogs() {
     dialogs_.usersImport = new TFormChanges(this, "TFormUsersImport", "Применить");
     dialogs_.saveQuestion = new TFormSaveQuestion(this);
     dialogs_.backupQuestion = new TFormBackupQuestion(this);
+    dialogs_.backups = new TFormBackups(this);
+    dialogs_.backupChanges = new TFormChanges(this, "TFormBackupChanges", "Открыть");
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
         if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
@@ -187,6 +191,8 @@ void TForm2::CreateDialogs() {
     });
     files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks, *state_.drives,
                                             state_.backupFolder, state_.clock);
+    backups_ = std::make_unique<BackupsCommand>(*this, *files_, state_.backupFolder,
+                                                [this] { return MayDiscardEdits(); });
     usersCsv_ = std::make_unique<UsersCsvCommand>(
         *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
         [this] {
@@ -237,7 +243,9 @@ std::string TForm2::LastFileKey() const {
 
 void TForm2::B_ConfigClick() {
     dialogs_.config->SetSettings(state_.settings);
-    if (dialogs_.Show(*dialogs_.config) != mrOk) return;
+    const int result = dialogs_.Show(*dialogs_.config);
+    if (result == TDialogConfig::kShowBackups) return backups_->Show();
+    if (result != mrOk) return;
     state_.settings = dialogs_.config->Settings();
     hintHook_->SetHintsShown(!state_.settings.HideHint);
     if (state_.store && SaveSettings(*state_.store, state_.settings)) return;

@@ -31,6 +31,7 @@ namespace travo {
 
 class GridEditors;
 class UsersCsvCommand;
+class BackupsCommand;
 class HintHook;
 class PictureButton;
 
@@ -196,6 +197,7 @@ private:
     std::unique_ptr<GridEditors> grids_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<UsersCsvCommand> usersCsv_;
+    std::unique_ptr<BackupsCommand> backups_;
     ConfigFileList* fileList_ = nullptr;
     std::unique_ptr<PrintCommand> print_;
     HintHook* hintHook_ = nullptr;

@@ -72,6 +72,11 @@ public:
     bool B_SaveClick();
     bool B_SaveToDeviceClick();
 
+    // A panel's configuration, or a copy of one: plain, or protected with the
+    // configuration's key or the key typed last; nothing when it reads as no
+    // configuration.
+    std::optional<T_Command_DEVICE> ReadPanelConfiguration(const QString& config);
+
 private:
     QByteArray ConfigurationText();
     // The configuration enciphered under its own key; nothing, after saying why,
@@ -80,9 +85,6 @@ private:
     // Shows what writing will change in the panel's config.ini, if it has one; true
     // when the installer goes on.
     bool ConfirmChanges(const QString& config);
-    // The panel's configuration: plain, or protected with the configuration's key or
-    // the key typed last; nothing when it reads as no configuration.
-    std::optional<T_Command_DEVICE> ReadPanelConfiguration(const QString& config);
 
     FileHost& host_;
     FileChooser& chooser_;
