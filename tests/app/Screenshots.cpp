@@ -4,10 +4,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
+#include <QLineEdit>
 
 #include "QtText.h"
 #include "dialogs/FormBackupQuestion.h"
+#include "dialogs/FormBackups.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -20,6 +24,7 @@
 #include "files/FileMessages.h"
 #include "files/PanelWrite.h"
 #include "pages/PageKeys.h"
+#include "pages/UserSearch.h"
 #include "rules/ConfigDiff.h"
 #include "text/Cp1251.h"
 #include "widgets/HintHook.h"
@@ -82,6 +87,24 @@ int main(int argc, char** argv) {
         d.backupQuestion->SetFolder(
             QStringLiteral("/home/installer/.local/share/travo4gsm/backups"));
         shot(d.backupQuestion, "backup-question.png");
+        // The panels' history over a folder of copies, and one copy compared.
+        QTemporaryDir copies;
+        for (const char* name :
+             {"Склад 3_1A2B-3C4D_2026-11-02_091500.ini", "Склад 3_1A2B-3C4D_2026-12-05_163012.ini",
+              "Склад 3_1A2B-3C4D_2026-12-11_190542.ini", "Офис_0123-4567-89AB_2026-12-09_120000.ini",
+              "Офис_0123-4567-89AB_2026-12-09_120000-2.ini"}) {
+            QFile file(QDir(copies.path()).filePath(QFromUtf8(name)));
+            file.open(QIODevice::WriteOnly);
+        }
+        d.backups->SetFolder(copies.path());
+        shot(d.backups, "backups.png");
+        d.backupChanges->ShowBackupDifferences(CompareConfigurations(changed, state.working, false));
+        shot(d.backupChanges, "backup-changes.png");
+        // The Keys page finding "Склад", the undo arrows lit by an edit.
+        window.PagesParam->setCurrentWidget(window.Tab_Keys);
+        window.PageOf<PageKeys>().Search->E_Keys_Find->setText(QFromUtf8("склад"));
+        window.History().Checkpoint(nullptr);
+        window.grab().save(QDir(out).filePath("Tab_Keys_find.png"));
         // How a panel write that read back wrong is said: where the previous one is.
         Dialogs shooting = d;
         shooting.run = [&](QDialog& dialog) {
