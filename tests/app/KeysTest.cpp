@@ -315,7 +315,10 @@ private slots:
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Keys);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-        Type(field, QFromUtf8("склад"));
+        for (const QChar c : QFromUtf8("склад")) // where the keyboard's keys go
+            Type(QApplication::focusWidget(), QString(c));
+        QCOMPARE(field->text(), QFromUtf8("склад"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
         QCOMPARE(grid->Row(), 37);
         QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("1 из 3"));
         QTest::keyClick(field, Qt::Key_Return);

@@ -74,7 +74,10 @@ void UserSearch::Previous() {
 }
 
 void UserSearch::GoTo(int user) {
+    // Making a cell current focuses the grid; the installer typing goes on typing.
+    const bool typing = E_Keys_Find->hasFocus();
     grid_->SetCurrent(grid_->Col(), user);
+    if (typing) E_Keys_Find->setFocus(Qt::OtherFocusReason);
 }
 
 void UserSearch::ShowCount() {
