@@ -158,7 +158,11 @@ private slots:
     }
 
     // Qt's own print dialog and preview, as the installer meets them.
-    void theRealDialogs() {
+    void theRealPrintDialog() {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows's own print dialog is no Qt window a test can drive, and it refuses a "
+              "PDF printer");
+#endif
         EditorHarness h;
         QVERIFY(h.Start());
         QtPrintDialogs dialogs(&h.Window());
@@ -172,6 +176,15 @@ private slots:
         });
         QVERIFY(!dialogs.ChoosePrinter(printer));
         QVERIFY(wasPrintDialog);
+    }
+
+    void theRealPreview() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        QtPrintDialogs dialogs(&h.Window());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(h.Path("real.pdf"));
         int painted = 0;
         WhenModal([&](QDialog* d) {
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(d));

@@ -240,6 +240,12 @@ TEST(CliPrint, APdfOfTheWholeForm) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto text = RunProcess("pdftotext", {"-layout", out, "-"});
+#if defined(_WIN32)
+    // -1: it could not be started.
+    if (text.exitCode == -1)
+        GTEST_SKIP() << "no pdftotext among this system's programs: the Linux suite reads the "
+                        "Windows program's form back (scripts/test-windows.sh)";
+#endif
     ASSERT_EQ(text.exitCode, 0);
     for (const char* label :
          {"Конфигурация устройства:", "Сигнализация и индикация:", "Задержки на выход разделов",
