@@ -6,6 +6,7 @@
 #include "CryptoWriter.h"
 #include "FuzzCheck.h"
 #include "RichConfig.h"
+#include "files/UsersCsv.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
 
@@ -56,5 +57,18 @@ int main(int argc, char** argv) {
                               "0123456789AB";
     Seed("settings", "all.bin", std::string(all, sizeof all - 1));
     Seed("settings", "none.bin", std::string(1, '\0'));
+
+    // The comparison: what the pages show and what only the file holds.
+    Seed("diff", "zones.txt", "lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-4====zn2-1\r\n");
+    Seed("diff", "lists.txt", "sz-9\r\nuz1-1,5\r\nzn2-11\r\n====sz-\r\nuz1-1\r\n");
+    Seed("diff", "names.txt", "ua3-*Petrov12345.ab\r\n====ua3-*Petrov123.AB\r\n");
+    Seed("diff", "rich.txt", WriteConfigText(test::RichConfig()) + "====st-30\r\n");
+
+    // The users' table: the duplicate that once slipped through, each encoding.
+    Seed("userscsv", "duplicate.csv", "1;Petrov;;FF0000000000;1\n2;Ivanov;;CBA987654321;1\n");
+    Seed("userscsv", "export.csv", ExportUsersCsv(test::RichConfig(), true));
+    Seed("userscsv", "mixed.csv",
+         "\xEF\xBB\xBF"
+         "1;\xD0\xA2\xD0\xB5;;1A;1\n2;\xFF;;2B;1-4\n3;x;*;\"=\"\"3C\"\"\";2\n");
     return 0;
 }

@@ -16,13 +16,13 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTRAVO_FUZZ=ON -DTRAVO_WITH_QT=OFF -DTRAVO_BUILD_TESTS=OFF -DTRAVO_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz
+cmake --build "$build" -j "$(nproc)" --target ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz DiffFuzz UsersCsvFuzz
 
 findings="$build/findings"
 mkdir -p "$findings"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-for harness in ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz; do
+for harness in ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz DiffFuzz UsersCsvFuzz; do
     corpus="$root/fuzz/corpus/${harness%Fuzz}"
     corpus="${corpus,,}"
     start=$SECONDS

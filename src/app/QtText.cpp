@@ -16,14 +16,6 @@ QString QFromUtf8(std::string_view utf8) {
     return s;
 }
 
-QString QFromPath(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
-}
-
-std::filesystem::path PathFromQ(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
 std::optional<std::string> ToCp1251(const QString& text) {
     return Utf8ToCp1251(text.toStdString());
 }

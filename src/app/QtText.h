@@ -6,15 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "FileWriter.h" // PathFromQ and QFromPath
+
 namespace travo {
 
 // File text and core strings (Windows-1251 bytes) for Qt to show.
 QString QFromCp1251(std::string_view cp1251);
 // This program's own texts (UTF-8 source literals); CR line breaks become line feeds.
 QString QFromUtf8(std::string_view utf8);
-// Paths in the system's own encoding, never through a code page.
-QString QFromPath(const std::filesystem::path& path);
-std::filesystem::path PathFromQ(const QString& path);
 
 // Nothing when the text holds a character the code page lacks.
 std::optional<std::string> ToCp1251(const QString& text);

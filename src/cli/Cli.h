@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/PanelWrite.h"
+
 namespace travo {
 class T_Command_DEVICE;
 }
@@ -14,22 +16,40 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitNotConfig = 65; // a file that is no configuration of its kind
 inline constexpr int kExitNoInput = 66;
+inline constexpr int kExitUnavailable = 69; // the panel's disk is not there
 inline constexpr int kExitCannotCreate = 73;
 inline constexpr int kExitCannotWrite = 74; // the output could not be written
+inline constexpr int kExitArmed = 77;       // the panel is armed: no write allowed
 
 // The printed form as a PDF file; a build without Qt has none.
 class FormPdf {
 public:
     virtual ~FormPdf() = default;
     enum class Result { Written, UnknownPageSize, PageTooSmall, CannotWrite };
-    // pageSize: a paper name such as A4 or Letter.
+    // pageSize: a paper name such as A4 or Letter; fault: why the file was not written.
     virtual Result Write(const T_Command_DEVICE& configuration, const std::string& path,
-                         const std::string& pageSize) = 0;
+                         const std::string& pageSize, WriteFault& fault) = 0;
+};
+
+// The removable disks and the panel write's side of the system; a build without Qt
+// has none.
+class PanelSystem {
+public:
+    virtual ~PanelSystem() = default;
+    struct Disk {
+        std::string name;  // UTF-8, as the disk chooser shows it: "/media/stick", "E:"
+        std::string label; // UTF-8
+        PanelDisk disk;
+    };
+    virtual std::vector<Disk> RemovableDisks() = 0;
+    virtual PanelIo& Io() = 0;
+    virtual std::filesystem::path BackupFolder() = 0;
+    virtual Stamp Now() = 0;
 };
 
 // Runs one command. File contents go to out as exact Windows-1251 bytes;
 // messages go to err in UTF-8.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        FormPdf* pdf = nullptr);
+        FormPdf* pdf = nullptr, PanelSystem* panel = nullptr);
 
 } // namespace travo::cli

@@ -36,7 +36,7 @@ QtFormPdf::QtFormPdf() = default;
 QtFormPdf::~QtFormPdf() = default;
 
 FormPdf::Result QtFormPdf::Write(const T_Command_DEVICE& configuration, const std::string& path,
-                                 const std::string& pageSize) {
+                                 const std::string& pageSize, WriteFault& fault) {
     if (!QCoreApplication::instance()) {
         qInstallMessageHandler(Quiet);
 #if defined(Q_OS_WIN)
@@ -54,7 +54,7 @@ FormPdf::Result QtFormPdf::Write(const T_Command_DEVICE& configuration, const st
     }
     const auto size = PageSizeNamed(pageSize);
     if (!size) return Result::UnknownPageSize;
-    WriteFault fault = WriteFault::None;
+    fault = WriteFault::None;
     const PrintResult printed =
         WriteFormPdf(QString::fromStdString(path), *size, configuration,
                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), fault);

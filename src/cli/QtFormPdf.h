@@ -13,7 +13,7 @@ public:
     QtFormPdf();
     ~QtFormPdf() override;
     Result Write(const T_Command_DEVICE& configuration, const std::string& path,
-                 const std::string& pageSize) override;
+                 const std::string& pageSize, WriteFault& fault) override;
 
 private:
     // Qt's fonts and PDF writer need an application object, made at the first print

@@ -13,6 +13,8 @@ struct Drive {
     QString root; // where its folders start, with the trailing separator: "E:\", "/media/stick/"
     QString name; // as a tree's top node and the disk list show it: "E:", "/media/stick"
     DriveKind kind = DriveKind::Other;
+    QString label = {};  // the volume's name, where it has one
+    QString serial = {}; // the volume's serial number or UUID, where the system tells it
     bool operator==(const Drive&) const = default;
 };
 

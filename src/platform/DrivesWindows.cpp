@@ -6,6 +6,25 @@
 namespace travo {
 namespace {
 
+// The volume's label and serial ("1A2B-3C4D"), as Explorer shows them; a drive with
+// no medium in it has neither.
+void VolumeNames(const QString& root, Drive& drive) {
+    wchar_t label[MAX_PATH + 1] = {};
+    DWORD serial = 0;
+    // An empty card reader answers with an error, not with the system's "no disk" box.
+    DWORD previous = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous);
+    const bool read = GetVolumeInformationW(reinterpret_cast<LPCWSTR>(root.utf16()), label,
+                                            MAX_PATH + 1, &serial, nullptr, nullptr, nullptr, 0);
+    SetThreadErrorMode(previous, nullptr);
+    if (!read) return;
+    drive.label = QString::fromWCharArray(label);
+    drive.serial = QStringLiteral("%1-%2")
+                       .arg(serial >> 16, 4, 16, QLatin1Char('0'))
+                       .arg(serial & 0xFFFF, 4, 16, QLatin1Char('0'))
+                       .toUpper();
+}
+
 class DriveLetters : public DriveList {
 public:
     std::vector<Drive> Drives() override {
@@ -24,7 +43,9 @@ public:
             case DRIVE_CDROM: kind = DriveKind::CdRom; break;
             default: kind = DriveKind::Other; break; // unknown, RAM disk
             }
-            drives.push_back({root, name, kind});
+            drives.push_back({root, name, kind, {}, {}});
+            // Only the panel's kind: a network drive may take seconds to answer.
+            if (kind == DriveKind::Removable) VolumeNames(root, drives.back());
         }
         return drives;
     }

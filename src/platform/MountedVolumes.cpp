@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 
 namespace travo {
@@ -38,11 +39,17 @@ MountedVolumes::MountedVolumes(QString sysRoot, MountSource mounts, QString home
 }
 
 std::vector<Mount> MountedVolumes::SystemMounts() {
+    // The UUIDs by device, as the system's device manager links them.
+    QHash<QString, QString> uuids;
+    const QDir byUuid(QStringLiteral("/dev/disk/by-uuid"));
+    for (const QFileInfo& link : byUuid.entryInfoList(QDir::System | QDir::Files))
+        uuids.insert(link.canonicalFilePath(), link.fileName());
     std::vector<Mount> mounts;
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
         if (!v.isValid()) continue;
-        mounts.push_back({v.rootPath(), QString::fromLocal8Bit(v.device()),
-                          QString::fromLatin1(v.fileSystemType())});
+        const QString device = QString::fromLocal8Bit(v.device());
+        mounts.push_back({v.rootPath(), device, QString::fromLatin1(v.fileSystemType()), v.name(),
+                          uuids.value(QFileInfo(device).canonicalFilePath())});
     }
     return mounts;
 }
@@ -65,16 +72,16 @@ DriveKind MountedVolumes::Classify(const Mount& mount) const {
 
 std::vector<Drive> MountedVolumes::Drives() {
     std::vector<Drive> drives;
-    auto add = [&drives](const QString& path, DriveKind kind) {
+    auto add = [&drives](const QString& path, DriveKind kind, const Mount& mount) {
         const QString root = WithSlash(path);
         for (const Drive& d : drives) {
             if (d.root == root) return;
         }
-        drives.push_back({root, WithoutSlash(path), kind});
+        drives.push_back({root, WithoutSlash(path), kind, mount.label, mount.serial});
     };
-    add("/", DriveKind::Fixed);
-    if (!home_.isEmpty()) add(home_, DriveKind::Fixed);
-    for (const Mount& m : mounts_()) add(m.root, Classify(m));
+    add("/", DriveKind::Fixed, {});
+    if (!home_.isEmpty()) add(home_, DriveKind::Fixed, {});
+    for (const Mount& m : mounts_()) add(m.root, Classify(m), m);
     return drives;
 }
 

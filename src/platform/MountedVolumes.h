@@ -12,6 +12,8 @@ struct Mount {
     QString root;   // the mount point
     QString device; // "/dev/sdb1", or a name for volumes without one ("tmpfs")
     QString type;   // the file system: "vfat", "nfs4", "iso9660", ...
+    QString label = {};
+    QString serial = {}; // the file system's UUID, where the system names it
 };
 
 class MountedVolumes : public DriveList {

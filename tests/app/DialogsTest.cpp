@@ -137,6 +137,26 @@ private slots:
         QCOMPARE(dialog.B_Cancel->Caption(), QFromUtf8("Исправить"));
     }
 
+    // A text longer than its box (a path to a kept copy) is set smaller until it fits
+    // whole; a short one keeps the designed size.
+    void aLongTextFitsItsBox() {
+        QWidget owner;
+        TFormErrorMessage dialog(&owner);
+        const QString path = QStringLiteral("C:\\Users\\Installer\\AppData\\Roaming\\travo4gsm\\"
+                                            "backups\\Sklad_0123-4567-89AB_2026-12-11_190542.ini");
+        dialog.SetMessages(QFromUtf8("Ошибка проверки записи"),
+                           QFromUtf8("Повторите запись; если ошибка повторится, проверьте "
+                                     "устройство\rПрежняя конфигурация: ") +
+                               path,
+                           false, true);
+        QLabel* label = dialog.ST_Recomendation;
+        QVERIFY(label->font().pixelSize() < 19);
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QCOMPARE(dialog.ST_Message->font().pixelSize(), 19);
+        dialog.SetMessages(QFromUtf8("Коротко"), QFromUtf8("Совет"), false, true);
+        QCOMPARE(label->font().pixelSize(), 19);
+    }
+
     void confirmationDialogVariants() {
         QWidget owner;
         owner.show();

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 #include "CryptoWriter.h"
 #include "GuiTest.h"
 #include "QtText.h"
@@ -302,6 +306,39 @@ private slots:
         QCOMPARE(said, QFromUtf8("Ошибка открытия файла"));
         QVERIFY(m.List()->isVisible());
     }
+
+#if !defined(Q_OS_WIN)
+    // A pipe or a device named like a configuration would stop the window for good
+    // when read: it is not listed, and one that takes a listed file's place is not
+    // read.
+    void pipesAndDevicesAreNeitherListedNorRead() {
+        EditorHarness h;
+        ListMode m(h);
+        const auto fifo = [&](const QString& name) {
+            return mkfifo(QFile::encodeName(m.Folder() + "/" + name).constData(), 0644) == 0;
+        };
+        QVERIFY(fifo("pipe.ini") && fifo("pipe.cry"));
+        QVERIFY(QFile::link("/dev/zero", m.Folder() + "/zero.ini"));
+        QVERIFY(QDir().mkpath(m.Folder() + "/folder.ini"));
+        m.Write("real.ini", "st-3\r\n");
+        QVERIFY(QFile::link(m.Folder() + "/real.ini", m.Folder() + "/link.ini"));
+        for (int i = 1; i <= 10; ++i) m.Write(QString("later%1.cry").arg(i), "x");
+        QVERIFY(m.Start());
+        h.Window().TimerTestListConfig->setInterval(60000);
+        m.Enter();
+        QStringList names = m.Column(3);
+        names.sort();
+        QCOMPARE(names.filter("later").size(), 10);
+        QCOMPARE(names.filter(".ini"), (QStringList{"link.ini", "real.ini"}));
+        // Listed as a file, a pipe by the time it is read.
+        QFile::remove(m.Folder() + "/later9.cry");
+        QVERIFY(fifo("later9.cry"));
+        h.Window().TimerTestListConfig->setInterval(50);
+        QTRY_VERIFY(!h.Window().TimerTestListConfig->isActive());
+        QCOMPARE(m.Untested(), 0);
+        QCOMPARE(m.Cell(m.Column(3).indexOf("later9.cry"), 1), QFromUtf8("<нет доступа>"));
+    }
+#endif
 
     // Reading the plain files for the list touches neither the working
     // configuration nor what the installer typed into the pages.

@@ -12,10 +12,15 @@
 #include <QTreeWidgetItemIterator>
 #include <optional>
 
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 #include "CryptoWriter.h"
 #include "FileWriter.h"
 #include "GuiTest.h"
 #include "QtText.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
@@ -100,7 +105,7 @@ struct Panel {
         QDir().mkpath(h.Path("panel"));
         root = h.Path("panel") + "/";
         h.Drives().drives = {{h.Path("hdd") + "/", "/hdd", DriveKind::Fixed},
-                             {root, "/media/panel", DriveKind::Removable}};
+                             {root, "/media/panel", DriveKind::Removable, "PANEL", "1A2B-3C4D"}};
     }
     bool Start() { return StartClean(h); }
     EditorHarness& h;
@@ -155,8 +160,13 @@ private slots:
         // Missing, a folder, or larger than any configuration (a device, a stream
         // without end would never finish): refused in words.
         QDir().mkpath(h.Path("folder.ini"));
-        const QString refused[] = {h.Path("gone.ini"), h.Path("folder.ini"),
-                                   h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        QStringList refused = {h.Path("gone.ini"), h.Path("folder.ini"),
+                               h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+#if !defined(Q_OS_WIN)
+        // A pipe would stop the window until something wrote to it.
+        QVERIFY(mkfifo(QFile::encodeName(h.Path("pipe.ini")).constData(), 0644) == 0);
+        refused << h.Path("pipe.ini");
+#endif
         for (const QString& file : refused) {
             h.Files().answers = {file};
             Said said;
@@ -295,9 +305,13 @@ private slots:
         QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
         QCOMPARE(ReadBytes(panel.root + "clock.txt"), QByteArray("TRAVO 4GSM clock file"));
         QCOMPARE(QFileInfo(panel.root + "clock.txt").size(), 21);
-        // What the panel had is kept on the workstation.
-        QCOMPARE(ReadBytes(h.BackupFolder() + "/config-2026-12-11_19-05-42.ini"),
-                 QByteArray("the panel's own\r\n"));
+        // What the panel had is kept on the workstation, named by the panel (its
+        // file names no device, its disk a serial) and the time.
+        QCOMPARE(QDir(h.BackupFolder()).entryList(QDir::Files),
+                 QStringList{QFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542.ini")});
+        QCOMPARE(
+            ReadBytes(h.BackupFolder() + QFromUtf8("/без-имени_1A2B-3C4D_2026-12-11_190542.ini")),
+            QByteArray("the panel's own\r\n"));
 
         // The same configuration saved is the same bytes.
         h.Files().answers = {h.Path("saved.ini")};
@@ -535,8 +549,10 @@ private slots:
         auto failingAt = [](WriteStep step) {
             return [step] {
                 FileWrites w = FileWrites::Real();
-                w.replace = [step](const QString& path, const QByteArray& bytes) {
-                    return ReplaceFile(path, bytes, [step](WriteStep s) { return s == step; });
+                w.replace = [step](const QString& path, const QByteArray& bytes,
+                                   std::optional<std::uint64_t> volume) {
+                    return ReplaceFile(path, bytes,
+                                       {volume, [step](WriteStep s) { return s == step; }});
                 };
                 return w;
             };
@@ -611,8 +627,10 @@ private slots:
         Panel panel(h);
         QVERIFY(panel.Start());
         FileWrites writes = FileWrites::Real();
-        writes.replace = [](const QString& path, const QByteArray& bytes) {
-            return path.endsWith("clock.txt") ? WriteFault::CannotCreate : ReplaceFile(path, bytes);
+        writes.replace = [](const QString& path, const QByteArray& bytes,
+                            std::optional<std::uint64_t> volume) {
+            return path.endsWith("clock.txt") ? WriteFault::CannotCreate
+                                              : ReplaceFile(path, bytes, {volume, {}});
         };
         h.Window().Files().SetWrites(writes);
         ChooseFirstDisk();
@@ -625,6 +643,139 @@ private slots:
         QCOMPARE(said.recommendation,
                  QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан"));
         QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
+    }
+
+    // The guards before anything on the panel changes: an armed panel, a disk that
+    // went while the list of changes stood on screen, a copy that cannot be kept.
+    // Each leaves the panel's files byte for byte and says why.
+    void whatIsNotWrittenToThePanel() {
+        struct Case {
+            const char* name;
+            std::function<void(EditorHarness&, Panel&)> arrange;
+            std::function<void(EditorHarness&)> whileListed; // as the list of changes stands
+            const char* message;
+        };
+        const std::vector<Case> cases = {
+            {"armed",
+             [](EditorHarness& h, Panel&) { h.Write("panel/lock.txt", ""); },
+             {},
+             "Прибор находится во взятом состоянии, запись конфигурации невозможна"},
+            {"disk gone",
+             {},
+             [](EditorHarness& h) { h.Drives().drives.pop_back(); },
+             "Диск устройства недоступен - запись не выполнена"},
+            {"disk no longer removable",
+             {},
+             [](EditorHarness& h) { h.Drives().drives.back().kind = DriveKind::Fixed; },
+             "Диск устройства недоступен - запись не выполнена"},
+        };
+        for (const Case& c : cases) {
+            EditorHarness h;
+            Panel panel(h);
+            QVERIFY(panel.Start());
+            h.Write("panel/config.ini", "the panel's own\r\n");
+            if (c.arrange) c.arrange(h, panel);
+            const QStringList before = QDir(panel.root).entryList(QDir::Files | QDir::Hidden);
+            ChooseFirstDisk();
+            Said said;
+            connect(
+                h.Window().GetDialogs().disks, &QDialog::finished, this,
+                [&] {
+                    WhenModal([&](QDialog* d) {
+                        if (auto* changes = qobject_cast<TFormChanges*>(d)) {
+                            if (c.whileListed) c.whileListed(h);
+                            Answer(said);
+                            changes->BitBtnWrite->click();
+                        } else if (auto* e = qobject_cast<TFormErrorMessage*>(d)) {
+                            said.message = e->ST_Message->text(); // refused before the list
+                            e->B_Continue->click();
+                        } else {
+                            d->done(mrCancel);
+                        }
+                    });
+                },
+                Qt::SingleShotConnection);
+            QVERIFY2(!h.Window().Files().B_SaveToDeviceClick(), c.name);
+            QVERIFY2(said.message == QFromUtf8(c.message), c.name);
+            QVERIFY2(ReadBytes(panel.root + "config.ini") == "the panel's own\r\n", c.name);
+            QVERIFY2(QDir(panel.root).entryList(QDir::Files | QDir::Hidden) == before, c.name);
+            QVERIFY2(!QFileInfo::exists(h.BackupFolder()), c.name); // no copy of a refused write
+            QCOMPARE(DropPendingAnswers(), 0);
+        }
+    }
+
+    // No copy can be kept: the installer is asked, "Отказаться" by default; only an
+    // explicit "Записать без копии" writes.
+    void aCopyThatCannotBeKeptIsAskedAbout() {
+        for (const bool writeAnyway : {false, true}) {
+            EditorHarness h;
+            Panel panel(h);
+            h.Write("backups", "a file where the folder should be");
+            QVERIFY(panel.Start());
+            h.Write("panel/config.ini", "the panel's own\r\n");
+            ChooseFirstDisk();
+            Said said;
+            QString asked;
+            bool cancelIsFocused = false;
+            connect(
+                h.Window().GetDialogs().disks, &QDialog::finished, this,
+                [&] {
+                    WhenModal(
+                        [](QDialog* d) { static_cast<TFormChanges*>(d)->BitBtnWrite->click(); });
+                },
+                Qt::SingleShotConnection);
+            // The question comes after the list of changes.
+            connect(
+                h.Window().GetDialogs().changes, &QDialog::finished, this,
+                [&] {
+                    WhenModal([&](QDialog* d) {
+                        auto* q = qobject_cast<TFormBackupQuestion*>(d);
+                        if (!q) return d->done(mrCancel); // fails below: no question came
+                        asked =
+                            q->StaticTextMessage->text() + " " + q->StaticTextRecomendation->text();
+                        cancelIsFocused = q->BitBtnCancel->hasFocus();
+                        Answer(said);
+                        (writeAnyway ? q->BitBtnWrite : q->BitBtnCancel)->click();
+                    });
+                },
+                Qt::SingleShotConnection);
+            QCOMPARE(h.Window().Files().B_SaveToDeviceClick(), writeAnyway);
+            QVERIFY(asked.startsWith(QFromUtf8("Копия конфигурации прибора не сохранена")));
+            QVERIFY(asked.contains(QDir::toNativeSeparators(h.BackupFolder())));
+            QVERIFY(cancelIsFocused);
+            if (writeAnyway) {
+                QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
+                QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
+            } else {
+                QCOMPARE(
+                    said.message,
+                    QFromUtf8("Копия конфигурации прибора не сохранена - запись не выполнена"));
+                QCOMPARE(ReadBytes(panel.root + "config.ini"), QByteArray("the panel's own\r\n"));
+                QVERIFY(!QFileInfo::exists(panel.root + "clock.txt"));
+            }
+        }
+    }
+
+    // A read-back that differs names where the panel's previous configuration is.
+    void aReadBackThatDiffersNamesTheCopy() {
+        EditorHarness h;
+        Panel panel(h);
+        QVERIFY(panel.Start());
+        h.Write("panel/config.ini", "oa-Sklad\r\n");
+        FileWrites writes = FileWrites::Real();
+        writes.check = [](const QString&, const QByteArray&) { return ReadBack::Differs; };
+        h.Window().Files().SetWrites(writes);
+        ChooseFirstDisk();
+        Said said;
+        connect(
+            h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
+            Qt::SingleShotConnection);
+        h.Window().B_SaveToDevice->click();
+        const QString copy = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+        QCOMPARE(ReadBytes(copy), QByteArray("oa-Sklad\r\n"));
+        QVERIFY2(said.recommendation.endsWith(QDir::toNativeSeparators(copy)),
+                 qPrintable(said.recommendation));
+        QVERIFY(!QFileInfo::exists(panel.root + "clock.txt"));
     }
 
     // A protected file whose text names no key keeps the key that opened it, as key

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "QtText.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -16,8 +17,11 @@
 #include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "editor/MainForm.h"
+#include "files/FileMessages.h"
+#include "files/PanelWrite.h"
 #include "pages/PageKeys.h"
 #include "rules/ConfigDiff.h"
+#include "text/Cp1251.h"
 #include "widgets/HintHook.h"
 
 using namespace travo;
@@ -66,9 +70,28 @@ int main(int argc, char** argv) {
         changed.SetShleifPart(2, 1);
         changed.SetKeyCode(17, "1A2B");
         changed.SetKeyName(17, "Petrov");
+        changed.SetVersion(Cp1251FromUtf8("Config GSM4 soft v.3.0 сборка для объекта «Склад №3»"));
+        changed.Commands(kind::User)[2].SetText(1, "*Petrov12345");
         d.changes->ShowDifferences(CompareConfigurations(state.working, changed, false));
         shot(d.changes, "changes.png");
+        d.usersImport->ShowImport(CompareConfigurations(state.working, changed, false),
+                                  {{4, RowFault::CodeLostZeros, "1234"},
+                                   {9, RowFault::PartsAsDate, Cp1251FromUtf8("01.апр")}});
+        shot(d.usersImport, "users-import.png");
         shot(d.saveQuestion, "save-question.png");
+        d.backupQuestion->SetFolder(
+            QStringLiteral("/home/installer/.local/share/travo4gsm/backups"));
+        shot(d.backupQuestion, "backup-question.png");
+        // How a panel write that read back wrong is said: where the previous one is.
+        Dialogs shooting = d;
+        shooting.run = [&](QDialog& dialog) {
+            shot(&dialog, "panel-read-back.png");
+            return int(mrCancel);
+        };
+        ReportPanelWrite(shooting, {PanelWriteResult::ReadBackDiffers,
+                                    PathFromQ(QFromUtf8("/home/installer/.local/share/travo4gsm/"
+                                                        "backups/Склад 3_1A2B-3C4D_2026-12-11_"
+                                                        "190542.ini"))});
         shot(d.keyPrompt, "key.png");
         d.config->SetSettings(state.settings);
         shot(d.config, "settings.png");

@@ -18,6 +18,10 @@
 #include "widgets/Editors.h"
 #include "widgets/Look.h"
 
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 using namespace travo;
 using namespace travo::test;
 
@@ -108,6 +112,31 @@ private slots:
         QCOMPARE(w.windowTitle(), kPrefix + file);
         QCOMPARE(Find<QLineEdit>(&w, "E_Indic_Sirena")->text(), QString("30"));
         QCOMPARE(w.PageOf<PageCommon>().E_Common_KEY->text(), QString("K1"));
+    }
+
+    // What the command line names must be a file: a folder or a pipe is refused in
+    // words (a pipe would stop the window until something wrote to it), and the
+    // defaults are shown.
+    void aStartupFileThatIsNoFileIsRefused() {
+        EditorHarness h;
+        QDir().mkpath(h.Path("folder.ini"));
+        QStringList names = {h.Path("folder.ini")};
+#if !defined(Q_OS_WIN)
+        QVERIFY(mkfifo(QFile::encodeName(h.Path("pipe.ini")).constData(), 0644) == 0);
+        names << h.Path("pipe.ini");
+#endif
+        for (const QString& name : names) {
+            EditorHarness run;
+            QString said;
+            WhenModal([&](QDialog* d) {
+                said = static_cast<TFormErrorMessage*>(d)->ST_Message->text();
+                d->done(mrRetry);
+            });
+            QVERIFY(run.Start({name}));
+            QCOMPARE(said, QFromUtf8("Ошибка открытия файла"));
+            QCOMPARE(run.Window().windowTitle(), kPrefix);
+            QCOMPARE(run.State().working.GetSirena(), 90);
+        }
     }
 
     void theFolderConfigIniComesBeforeConfigCry() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -92,7 +93,7 @@ private slots:
                                   QFromUtf8("Пользователь 7: код | (пусто) | ************"),
                                   QFromUtf8("Пользователь 7: разделы | 1 | 2-3"),
                                   QFromUtf8("Отклонённые строки |  | "),
-                                  QFromUtf8("Строка 3 | режим «начальник» неизвестен | ")};
+                                  QFromUtf8("Строка 3: режим «начальник» неизвестен |  | ")};
         for (bool apply : {false, true}) {
             EditorHarness h;
             QVERIFY(h.Start());
@@ -113,6 +114,30 @@ private slots:
             QCOMPARE(keys.SG_Keys->Cell(1, 7), apply ? QFromUtf8("Петров") : QString());
             QCOMPARE(d.GetKeyName(8), std::string()); // the refused row changes nothing
         }
+    }
+
+    // Long texts stand whole: wrapped in their column, and the item's tip shows them
+    // through the program's own hints (which once swallowed every item's tip).
+    void longTextsAreShownWhole() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TFormChanges& list = *h.Window().GetDialogs().changes;
+        const std::string version =
+            Cp1251FromUtf8("Varnoth-Config GSM4 soft v.3.0 сборка для объекта «Склад №3»");
+        list.ShowDifferences({{Page::Common, Cp1251FromUtf8("Версия устройства"), version, "v2"}});
+        list.show();
+        QTreeWidgetItem* row = list.TV_Changes->topLevelItem(0)->child(0);
+        QVERIFY(row);
+        const QRect rect = list.TV_Changes->visualItemRect(row);
+        const QFontMetrics metrics = list.TV_Changes->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(QFromCp1251(version)) > list.TV_Changes->columnWidth(1),
+                 "the value is wider than its column");
+        QVERIFY2(rect.height() >= 2 * metrics.height(), "the value wraps onto a second line");
+        const QPoint at(list.TV_Changes->columnViewportPosition(1) + 10, rect.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, list.TV_Changes->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.TV_Changes->viewport(), &help);
+        QCOMPARE(QToolTip::text(), QFromCp1251(version));
+        list.hide();
     }
 
     void aTableThatCannotBeReadIsSaid() {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "CryptoWriter.h"
 #include "Process.h"
@@ -11,6 +13,12 @@
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
 #include "text/TextLines.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 using namespace travo;
 using test::RunProcess;
@@ -37,6 +45,21 @@ std::string DefaultText() {
 
 std::vector<std::string> Lines(const std::string& text) {
     return SplitLines(text);
+}
+
+[[maybe_unused]] std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Whether the program under test prints: a build without Qt says it cannot.
+[[maybe_unused]] bool CliPrints() {
+    static const bool prints =
+        RunProcess(Cli(), {"print", "none.ini", "-o", "none.pdf"}).err.find("cannot print") ==
+        std::string::npos;
+    return prints;
 }
 
 } // namespace
@@ -223,13 +246,6 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
 
 // The printed form as a PDF, made without a display: its text holds the labels and
 // every user.
-// Whether the program under test prints: a build without Qt says it cannot.
-bool CliPrints() {
-    static const bool prints =
-        RunProcess(Cli(), {"print", "none.ini", "-o", "none.pdf"}).err.find("cannot print") ==
-        std::string::npos;
-    return prints;
-}
 
 TEST(CliPrint, APdfOfTheWholeForm) {
     if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
@@ -393,6 +409,145 @@ TEST_F(CliCrypto, StandardInputIsReadOnce) {
     EXPECT_EQ(fifo.out, plainPayload);
 }
 
+// -o writes what the path finally names, through links, and never replaces what
+// is no regular file: a device or a pipe stays as it is and the run fails (73).
+TEST_F(CliCrypto, OutputsGoThroughLinksAndNeverReplaceADevice) {
+    namespace fs = std::filesystem;
+    const std::string config = dir.Write("c.ini", DefaultText());
+    const std::string table = dir.Write("u.csv", "9;Nina;;;\n");
+    struct Command {
+        const char* name;
+        std::vector<std::string> args; // the output follows
+        bool needsPrint;
+    } const commands[] = {
+        {"users-import", {"users-import", config, table, "-o"}, false},
+        {"print", {"print", config, "-o"}, true},
+    };
+    for (const Command& c : commands) {
+        if (c.needsPrint && !CliPrints()) continue;
+        const fs::path target = dir.Path() / (std::string(c.name) + "-target");
+        const fs::path link = dir.Path() / (std::string(c.name) + "-link");
+        dir.Write(target.filename().string(), "old");
+        fs::create_symlink(target.filename(), link);
+        auto args = c.args;
+        args.push_back(link.string());
+        const auto r = RunProcess(Cli(), args);
+        EXPECT_EQ(r.exitCode, 0) << c.name << r.err;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_NE(ReadFile(target), "old") << c.name;
+
+        if (ForeignCli()) continue; // pipes and devices are this system's
+        const fs::path fifo = dir.Path() / (std::string(c.name) + "-pipe");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        std::vector<fs::path> special = {fifo};
+        const fs::path node = dir.Path() / (std::string(c.name) + "-null");
+        if (geteuid() == 0 && mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            special.push_back(node);
+        for (const fs::path& s : special) {
+            args.back() = s.string();
+            const auto refused = RunProcess(Cli(), args);
+            EXPECT_EQ(refused.exitCode, 73) << c.name << " " << s;
+            EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
+            EXPECT_FALSE(fs::is_regular_file(s)) << c.name << " " << s;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// disks lists what the disk chooser lists; write refuses a disk it does not list,
+// after the configuration's own check.
+TEST_F(CliCrypto, WriteChecksFirstThenTheDisk) {
+    const auto listed = RunProcess(Cli(), {"disks"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    T_Command_DEVICE d;
+    d.Reset();
+    const std::string faulty = dir.Write("faulty.ini", JoinLines([&] {
+                                             TextLines t;
+                                             WriteConfig(d, t);
+                                             return t;
+                                         }()));
+    const auto checked = RunProcess(Cli(), {"write", faulty, "--to", dir.Path().string()});
+    EXPECT_EQ(checked.exitCode, 65) << checked.err;
+    d.SetCryptoKey("key");
+    TextLines t;
+    WriteConfig(d, t);
+    const std::string clean = dir.Write("clean.ini", JoinLines(t));
+    const auto refused = RunProcess(Cli(), {"write", clean, "--to", dir.Path().string()});
+    EXPECT_EQ(refused.exitCode, 69) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "clock.txt"));
+}
+
+// The comparison misses nothing the panel's file would hold differently, and the
+// commands that act on a configuration refuse a file that is none.
+TEST_F(CliCrypto, DiffSeesWhatThePagesCannotShowAndRefusesWhatIsNoConfiguration) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* has;
+    } cases[] = {
+        {"lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-4\r\n",
+         "lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-1\r\n", "Шлейф 4: раздел\t1-2\t1"},
+        {"sz-9\r\nuz1-1,5\r\nzn2-11\r\n", "sz-\r\nuz1-1\r\nzn2-\r\n",
+         "Раздел 2: шлейфы (в файле)\t11"},
+        {"ua3-*Petrov12345\r\n", "ua3-*Petrov123\r\n", "Petrov12345\tPetrov123"},
+    };
+    for (const auto& c : cases) {
+        const auto r =
+            RunProcess(Cli(), {"diff", dir.Write("a.ini", c.a), dir.Write("b.ini", c.b)});
+        EXPECT_EQ(r.exitCode, 1) << c.a;
+        EXPECT_NE(r.out.find(c.has), std::string::npos) << r.out;
+    }
+    const std::string photo = dir.Write("photo.jpg", "\xFF\xD8\xFF\xE0 JFIF not a panel's file");
+    const std::string config = dir.Write("c.ini", DefaultText());
+    const std::string table = dir.Write("t.csv", "1;a;;;1\n");
+    const std::string out = (dir.Path() / "out").string();
+    const std::vector<std::vector<std::string>> refused = {
+        {"diff", photo, config},
+        {"diff", config, photo},
+        {"users-export", photo},
+        {"users-import", photo, table, "-o", out},
+        {"write", photo, "--to", dir.Path().string()},
+    };
+    for (const auto& args : refused) {
+        const auto r = RunProcess(Cli(), args);
+        EXPECT_EQ(r.exitCode, 65) << args[0] << " " << args[1];
+        EXPECT_NE(r.err.find("holds no configuration"), std::string::npos) << r.err;
+        auto forced = args;
+        forced.push_back("--force");
+        // Read anyway (write then refuses the defaults it read for their faults).
+        EXPECT_EQ(RunProcess(Cli(), forced).err.find("holds no configuration"), std::string::npos)
+            << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+}
+
+// An import that would give two users one code refuses the rows that would, and
+// the file it writes passes the checks' duplicate test; a refusal that cannot be
+// said fails the run.
+TEST_F(CliCrypto, AnImportNeverWritesADuplicateAndSaysItsRefusals) {
+    T_Command_DEVICE d;
+    d.Reset();
+    d.SetCryptoKey("key");
+    d.SetKeyCode(2, "FF0000000000");
+    d.SetKeyCode(3, "CBA987654321");
+    TextLines text;
+    WriteConfig(d, text);
+    const std::string config = dir.Write("c.ini", JoinLines(text));
+    const std::string table =
+        dir.Write("t.csv", "1;Petrov;;FF0000000000;1\n2;Ivanov;;CBA987654321;1\n");
+    const std::string out = (dir.Path() / "out.ini").string();
+    const auto r = RunProcess(Cli(), {"users-import", config, table, "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("line 1: код уже у пользователя 2"), std::string::npos) << r.err;
+    const auto check = RunProcess(Cli(), {"check", out});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    const auto closed =
+        Shell("\"$0\" users-import \"$1\" " + table + " -o " + out + " 2>&-", config);
+    EXPECT_EQ(closed.exitCode, 74);
+}
+
 #endif // !_WIN32
 
 // diff: one UTF-8 line a changed setting; 0 equal, 1 different, as the other commands
@@ -454,8 +609,11 @@ TEST_F(CliCrypto, UsersToATableAndBack) {
     EXPECT_NE(imported.err.find("line 2: режим «boss» неизвестен"), std::string::npos)
         << imported.err;
     const auto back = RunProcess(Cli(), {"users-export", out, "--codes"});
-    EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;AB0000000000;2-3\r\n"), std::string::npos);
-    EXPECT_NE(back.out.find("\r\n3;Ivan;Постановка/Снятие;1A2B00000000;1\r\n"), std::string::npos);
+    EXPECT_NE(back.out.find("\r\n7;Petrov;Патруль;\"=\"\"AB0000000000\"\"\";\"=\"\"2-3\"\"\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(
+        back.out.find("\r\n3;Ivan;Постановка/Снятие;\"=\"\"1A2B00000000\"\"\";\"=\"\"1\"\"\"\r\n"),
+        std::string::npos);
     EXPECT_NE(back.out.find("\r\n8;;"), std::string::npos); // the refused row changed nothing
 
     const std::string clean = dir.Write("ok.csv", "9;Nina;;;\n");

@@ -3,10 +3,12 @@
 #include <functional>
 #include <set>
 
+#include "RandomConfig.h"
 #include "RichConfig.h"
 #include "files/ConfigLoad.h"
 #include "model/Shleif.h"
 #include "rules/ConfigDiff.h"
+#include "rules/TypeRules.h"
 #include "text/ConfigWriter.h"
 #include "text/Cp1251.h"
 #include "text/TextLines.h"
@@ -139,11 +141,97 @@ TEST(ConfigDiff, TheEditorsWordsAndMaskedCodes) {
     EXPECT_EQ(masked[2].page, Page::Keys);
     EXPECT_EQ(U(masked[2].before), "(пусто)");
     EXPECT_EQ(masked[2].after, "************");
-    // Masked codes still differ where the codes do.
+    // Two masked codes look alike: the change is said in words.
     const auto recodedMasked = CompareConfigurations(changed, recoded, false);
     ASSERT_EQ(recodedMasked.size(), 1u);
-    EXPECT_EQ(recodedMasked[0].before, recodedMasked[0].after);
+    EXPECT_EQ(recodedMasked[0].before, "************");
+    EXPECT_EQ(U(recodedMasked[0].after), "************ (код изменён)");
     const auto shown = CompareConfigurations(changed, recoded, true);
     EXPECT_EQ(shown[0].before, "1A2B00000000");
     EXPECT_EQ(shown[0].after, "FFFF00000000");
+}
+
+namespace {
+
+// A file's text as the editor stores it after reading it.
+T_Command_DEVICE Stored(const std::string& text) {
+    T_Command_DEVICE d;
+    LoadConfigText(d, text);
+    ApplyUnloadRules(d);
+    return d;
+}
+
+std::vector<std::string> Lines(const std::vector<Difference>& diffs) {
+    std::vector<std::string> lines;
+    for (const Difference& d : diffs)
+        lines.push_back(U(d.setting) + " | " + U(d.before) + " | " + U(d.after));
+    return lines;
+}
+
+} // namespace
+
+// What the pages cannot show still differs in the panel's file: each is a line of
+// its own, named plainly.
+TEST(ConfigDiff, WhatThePagesCannotShowIsListedToo) {
+    struct Case {
+        const char* name;
+        std::string a, b;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"a zone in two partitions",
+         "lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-4\r\n",
+         "lm1-1.30\r\nlm4-1.30\r\nzn1-1,4\r\nzn2-1\r\n",
+         {"Шлейф 1: раздел | 1 | 1-2", "Шлейф 4: раздел | 1-2 | 1"}},
+        {"a siren list beyond the partitions",
+         "sz-9\r\n",
+         "sz-\r\n",
+         {"Привязка сирены к разделам (в файле) | 9 | (пусто)"}},
+        {"a user's list beyond them",
+         "uz1-1,5\r\n",
+         "uz1-1\r\n",
+         {"Пользователь 1: разделы (в файле) | 1,5 | 1"}},
+        {"a partition's zone beyond the device's",
+         "zn2-11\r\n",
+         "zn2-\r\n",
+         {"Раздел 2: шлейфы (в файле) | 11 | (пусто)"}},
+        {"the same zones in another order",
+         "lm1-1.30\r\nlm3-1.30\r\nzn1-1,3\r\n",
+         "lm1-1.30\r\nlm3-1.30\r\nzn1-3,1\r\n",
+         {"Раздел 1: шлейфы (в файле) | 1,3 | 3,1"}},
+        {"a name longer than the page shows",
+         "ua3-*Petrov12345\r\n",
+         "ua3-*Petrov123\r\n",
+         {"Пользователь 3: псевдоним (в файле) | Petrov12345 | Petrov123"}},
+    };
+    for (const Case& c : cases) {
+        const T_Command_DEVICE a = Stored(c.a), b = Stored(c.b);
+        ASSERT_TRUE(WriteConfigText(a) != WriteConfigText(b)) << c.name;
+        EXPECT_EQ(Lines(CompareConfigurations(a, b, true)), c.lines) << c.name;
+    }
+}
+
+// Over random pairs of files: the list is empty exactly when the texts written to
+// the panel are equal, and the settings alone explain every difference (no line of
+// the last resort that lists raw lines).
+TEST(ConfigDiff, EmptyExactlyWhenTheWrittenTextsAreEqual) {
+    test::RandomConfig random(2026);
+    int equal = 0, different = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string common = random.Text(random.Pick(0, 12));
+        const std::string a = common + random.Text(random.Pick(0, 2));
+        const std::string b = common + random.Text(random.Pick(0, 2));
+        const T_Command_DEVICE x = Stored(a), y = Stored(b);
+        const bool same = WriteConfigText(x) == WriteConfigText(y);
+        for (const bool codes : {true, false}) {
+            const auto diffs = CompareConfigurations(x, y, codes);
+            ASSERT_EQ(diffs.empty(), same) << a << "\n---\n" << b;
+            for (const Difference& d : diffs)
+                ASSERT_NE(U(d.setting).rfind("Строка ", 0), 0u) << U(d.setting) << "\n"
+                                                                << a << "\n---\n"
+                                                                << b;
+        }
+        (same ? equal : different)++;
+    }
+    EXPECT_GT(equal, 100);
+    EXPECT_GT(different, 1000);
 }

@@ -2,6 +2,10 @@
 
 #include <sstream>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "TempDir.h"
 #include "files/FileBytes.h"
 
@@ -38,7 +42,28 @@ TEST(ReadWhole, WithinTheLimitOverItOrUnreadable) {
 
 TEST(ReadWhole, AnEndlessDeviceStopsAtTheLimit) {
     if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero here";
-    const WholeRead r = ReadWholeFile("/dev/zero", kConfigReadLimit);
+    const WholeRead r = ReadWholeFile("/dev/zero", kConfigReadLimit, Accept::Streams);
     EXPECT_EQ(r.status, ReadStatus::TooLarge);
     EXPECT_EQ(r.bytes.size(), kConfigReadLimit + 1);
+}
+
+// A device, a pipe or a link to one is no file the editor reads: refused at once,
+// where opening a pipe would wait for a writer for good.
+TEST(ReadWhole, OnlyRegularFilesUnlessStreamsAreAccepted) {
+    test::TempDir dir;
+    const auto file = std::filesystem::path(dir.Write("real.ini", "abc"));
+    std::error_code noLinks;
+    std::filesystem::create_symlink(file, dir.Path() / "link.ini", noLinks);
+    if (!noLinks) { // a link to a file is one
+        EXPECT_EQ(ReadWholeFile(dir.Path() / "link.ini", 10).bytes, "abc");
+    }
+#if !defined(_WIN32)
+    const auto fifo = dir.Path() / "pipe.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(ReadWholeFile(fifo, 10).status, ReadStatus::CannotRead);
+    EXPECT_FALSE(ReadFileBytes(fifo, 100));
+    std::filesystem::create_symlink(fifo, dir.Path() / "to-pipe.ini");
+    EXPECT_EQ(ReadWholeFile(dir.Path() / "to-pipe.ini", 10).status, ReadStatus::CannotRead);
+    EXPECT_EQ(ReadWholeFile("/dev/zero", 10).status, ReadStatus::CannotRead);
+#endif
 }

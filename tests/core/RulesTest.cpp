@@ -378,3 +378,19 @@ TEST(Validation, PageCaptions) {
     EXPECT_EQ(PageCaption(Page::Mode), Cp1251FromUtf8("Режимы"));
     EXPECT_TRUE(PageChecks(Page::Mode).empty());
 }
+
+// The page table gives every page once, in the order of the tabs, and the orders the
+// frame runs over them.
+TEST(PageTable, EveryPageOnceAndTheOrdersFromIt) {
+    for (std::size_t i = 0; i < kPageCount; ++i)
+        EXPECT_EQ(static_cast<std::size_t>(PageTable()[i].page), i);
+    const std::array<Page, kPageCount> validation = {Page::Mode,    Page::Indic, Page::Parts,
+                                                     Page::Shleifs, Page::Rele,  Page::Keys,
+                                                     Page::Common};
+    EXPECT_EQ(ValidationOrder(), validation);
+    const std::vector<Page> unload = {Page::Mode, Page::Indic, Page::Shleifs,
+                                      Page::Rele, Page::Keys,  Page::Common};
+    EXPECT_EQ(UnloadOrder(), unload); // the Partitions page has nothing to write back
+    EXPECT_TRUE(PageChecks(Page::Mode).empty());
+    EXPECT_FALSE(PageChecks(Page::Keys).empty());
+}

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
 #include "RichConfig.h"
 #include "files/UsersCsv.h"
+#include "rules/KeyCodes.h"
 #include "text/Cp1251.h"
 
 using namespace travo;
@@ -12,7 +18,7 @@ namespace {
 std::vector<std::string> Said(const UsersImport& import) {
     std::vector<std::string> said;
     for (const RowRefusal& r : import.refused)
-        said.push_back(std::to_string(r.line) + ": " + r.reason);
+        said.push_back(std::to_string(r.line) + ": " + RowRefusalTextUtf8(r));
     return said;
 }
 
@@ -36,10 +42,13 @@ TEST(UsersCsv, ExportIsATableSpreadsheetsOpen) {
     const auto rows = lines(without);
     ASSERT_EQ(rows.size(), 251u);
     EXPECT_EQ(rows[0], "№;Пользователь;Режим работы;Код управления;Разделы");
-    EXPECT_EQ(rows[1], "1;Петров;Постановка/Снятие;;1,3-4");
-    EXPECT_EQ(rows[2], "2;\"a;b\";Принуждение;;1");
+    // Codes and partitions as formulas that give their text: a spreadsheet keeps the
+    // leading zeros of a code and makes no date of "1-4".
+    EXPECT_EQ(rows[1], "1;Петров;Постановка/Снятие;;\"=\"\"1,3-4\"\"\"");
+    EXPECT_EQ(rows[2], "2;\"a;b\";Принуждение;;\"=\"\"1\"\"\"");
     EXPECT_EQ(rows[250].substr(0, 4), "250;");
-    EXPECT_EQ(lines(ExportUsersCsv(d, true))[1], "1;Петров;Постановка/Снятие;1A2B00000000;1,3-4");
+    EXPECT_EQ(lines(ExportUsersCsv(d, true))[1],
+              "1;Петров;Постановка/Снятие;\"=\"\"1A2B00000000\"\"\";\"=\"\"1,3-4\"\"\"");
 }
 
 TEST(UsersCsv, AFullTableComesBackWhole) {
@@ -145,4 +154,144 @@ TEST(UsersCsv, EveryRefusalIsNamedWithItsLine) {
     // A row may take the code of a user it replaces.
     const UsersImport moved = ReadUsersCsv("40;a;;-;\n41;b;;CAFE;\n", current);
     EXPECT_TRUE(moved.refused.empty());
+}
+
+// A row refused for a duplicate leaves its user the code it had, which a row taken
+// before may have given away: that row is refused too, so no two users share one.
+TEST(UsersCsv, NoImportLeavesTwoUsersOneCode) {
+    T_Command_DEVICE current = test::DefaultConfig();
+    current.SetKeyCode(2, "FF0000000000");
+    current.SetKeyCode(3, "CBA987654321");
+    const UsersImport r =
+        ReadUsersCsv("1;Petrov;;FF0000000000;1\n2;Ivanov;;CBA987654321;1\n", current);
+    EXPECT_EQ(Said(r), (std::vector<std::string>{"1: код уже у пользователя 2",
+                                                 "2: код уже у пользователя 3"}));
+    EXPECT_TRUE(r.rows.empty());
+}
+
+namespace {
+
+// Codes held twice or more, neutral ones aside.
+int SharedCodes(const T_Command_DEVICE& d) {
+    std::map<std::string, int> holders;
+    for (int u = 1; u <= kUsers; ++u) {
+        const std::string& code = d.GetKeyCode(u);
+        if (code.empty() || code == std::string(12, '0') || code == std::string(12, '*')) continue;
+        holders[code]++;
+    }
+    return static_cast<int>(
+        std::count_if(holders.begin(), holders.end(), [](const auto& h) { return h.second > 1; }));
+}
+
+} // namespace
+
+// Over random configurations and tables drawn from a few codes (so that they
+// collide often): whatever is taken and refused, no code is held twice after.
+TEST(UsersCsv, NoImportEverLeavesADuplicate) {
+    std::mt19937 random(19);
+    const std::vector<std::string> codes = {"A1", "A2", "A3", "B7",          "C9",
+                                            "-",  "",   "*",  "0000000000A1"};
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 3000; ++round) {
+        T_Command_DEVICE current = test::DefaultConfig();
+        std::set<std::string> given;
+        for (int u = 1; u <= 8; ++u) {
+            const std::string code = codes[static_cast<size_t>(pick(5))];
+            if (given.insert(NormalizeTypedCode(code)).second) current.SetKeyCode(u, code);
+        }
+        ASSERT_EQ(SharedCodes(current), 0);
+        std::string table;
+        for (int rows = pick(8); rows > 0; --rows) {
+            table += std::to_string(1 + pick(9)) + ";u;" + (pick(4) == 0 ? "boss" : "") + ";" +
+                     codes[static_cast<size_t>(pick(static_cast<int>(codes.size())))] + ";1\n";
+        }
+        const UsersImport r = ReadUsersCsv(table, current);
+        T_Command_DEVICE after = current;
+        ApplyUsers(after, r.rows);
+        ASSERT_EQ(SharedCodes(after), 0) << table;
+    }
+}
+
+// One line that is no UTF-8 in a UTF-8 table is refused alone; the others keep
+// their Cyrillic names. A Windows-1251 table stays one.
+TEST(UsersCsv, TheEncodingIsDecidedLineByLine) {
+    const std::string utf8 = "1;Тест;;;1\n2;Иван;;;1\n3;Пет\xFFров;;;1\n4;Склад;;;1\n";
+    for (const std::string& table : {"\xEF\xBB\xBF" + utf8, utf8}) {
+        const UsersImport r = ReadUsersCsv(table, test::DefaultConfig());
+        EXPECT_EQ(Said(r), std::vector<std::string>{
+                               "3: строка не в кодировке UTF-8, как остальная таблица"});
+        ASSERT_EQ(r.rows.size(), 3u);
+        EXPECT_EQ(r.rows[0].alias, Cp1251FromUtf8("Тест"));
+        EXPECT_EQ(r.rows[2].alias, Cp1251FromUtf8("Склад"));
+    }
+    const UsersImport cp1251 =
+        ReadUsersCsv(Cp1251FromUtf8("1;Тест;;;1\n2;Иван;;;1\n"), test::DefaultConfig());
+    EXPECT_TRUE(cp1251.refused.empty());
+    ASSERT_EQ(cp1251.rows.size(), 2u);
+    EXPECT_EQ(cp1251.rows[1].alias, Cp1251FromUtf8("Иван"));
+}
+
+// What a spreadsheet makes of a table: numbers of codes, dates of partitions. A code
+// that may have lost its zeros is refused, never padded into another key's code.
+TEST(UsersCsv, WhatASpreadsheetChangedIsRefused) {
+    struct Case {
+        const char* name;
+        std::string row;
+        std::string code;   // taken, when no refusal
+        std::string reason; // the start of the refusal
+    } const cases[] = {
+        {"zeros lost", "1;a;;1234;1", "", "код «1234» короче 12 цифр"},
+        {"a number in exponent form", "1;a;;\"7,77E+11\";1", "",
+         "код «7,77E+11» таблица превратила в число"},
+        {"the same with a point", "1;a;;7.77E+11;1", "",
+         "код «7.77E+11» таблица превратила в число"},
+        {"twelve digits as a spreadsheet saves them", "1;a;;000000001234;1", "000000001234", ""},
+        {"the export's text form", "1;a;;\"=\"\"000000001234\"\"\";1", "000000001234", ""},
+        {"a short code written as text", "1;a;;\"=\"\"1234\"\"\";1", "123400000000", ""},
+        {"a short code with letters", "1;a;;1A2B;1", "1A2B00000000", ""},
+        {"the star", "1;a;;*;1", "************", ""},
+        {"a star among digits", "1;a;;G*;1", "", "код «G*» не из 1..12"},
+        {"a star before letters", "1;a;;*xyz;1", "", "код «*XYZ» не из 1..12"},
+        {"partitions as a date", "1;a;;;01.апр", "", "разделы «01.апр» похожи на дату"},
+        {"partitions as an English date", "1;a;;;1-Apr", "", "разделы «1-Apr» похожи на дату"},
+        {"partitions as text", "1;a;;;\"=\"\"1-4\"\"\"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const UsersImport r = ReadUsersCsv(c.row + "\n", test::DefaultConfig());
+        if (c.reason.empty()) {
+            EXPECT_TRUE(r.refused.empty()) << c.name << ": " << Said(r).front();
+            ASSERT_EQ(r.rows.size(), 1u) << c.name;
+            if (!c.code.empty()) {
+                EXPECT_EQ(r.rows[0].code, c.code) << c.name;
+            }
+        } else {
+            ASSERT_EQ(r.refused.size(), 1u) << c.name;
+            const std::string said = RowRefusalTextUtf8(r.refused[0]);
+            EXPECT_EQ(said.rfind(c.reason, 0), 0u) << c.name << ": " << said;
+        }
+    }
+    // The export, as a spreadsheet shows it and saves it again (formulas given as their
+    // text), comes back whole.
+    T_Command_DEVICE d = test::RichConfig();
+    d.SetKeyCode(5, "000000001234");
+    d.SetKeyCode(100, "D100"); // the rich one shares user 1's code, which no table may hold
+    std::string saved = ExportUsersCsv(d, true);
+    for (size_t at; (at = saved.find("\"=\"\"")) != std::string::npos;) {
+        const size_t end = saved.find("\"\"\"", at + 4);
+        saved = saved.substr(0, at) + saved.substr(at + 4, end - at - 4) + saved.substr(end + 3);
+    }
+    const UsersImport back = ReadUsersCsv(saved, test::DefaultConfig());
+    ASSERT_TRUE(back.refused.empty()) << Said(back).front();
+    T_Command_DEVICE applied = test::DefaultConfig();
+    ApplyUsers(applied, back.rows);
+    for (int u = 1; u <= kUsers; ++u) EXPECT_EQ(applied.GetKeyCode(u), d.GetKeyCode(u)) << u;
+}
+
+// Blank lines and endless separators cost nothing kept: a table of a megabyte of
+// them reads to nothing.
+TEST(UsersCsv, WhatCarriesNothingIsNotKept) {
+    EXPECT_TRUE(ReadUsersCsv(std::string(1 << 20, '\n'), test::DefaultConfig()).rows.empty());
+    const UsersImport wide =
+        ReadUsersCsv("1;a;;;1" + std::string(1 << 20, ';') + "\n", test::DefaultConfig());
+    EXPECT_EQ(wide.rows.size(), 1u);
 }

@@ -1,5 +1,5 @@
 // Replacing a file: the new bytes arrive whole, or the old file stays byte for byte
-// as it was, whatever step fails; reading back; copies of what is replaced.
+// as it was, whatever step fails; reading back.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -107,21 +107,4 @@ TEST(CheckWritten, SameDiffersOrUnreadable) {
     EXPECT_EQ(CheckWritten(path, "ab"), ReadBack::Differs); // more on the disk than written
     EXPECT_EQ(CheckWritten(path, "abcd"), ReadBack::Differs);
     EXPECT_EQ(CheckWritten(Folder(dir) + "/none.ini", "abc"), ReadBack::Unreadable);
-}
-
-TEST(BackUpFile, OneCopyForEveryWrite) {
-    test::TempDir dir;
-    const QString path = Folder(dir) + "/config.ini";
-    const QString backups = Folder(dir) + "/backups/deep";
-    const QDateTime when(QDate(2026, 12, 11), QTime(19, 5, 42));
-    EXPECT_EQ(BackUpFile(path, backups, "config", when), QString()); // nothing to copy yet
-    ASSERT_EQ(ReplaceFile(path, "panel's own"), WriteFault::None);
-    const QString first = BackUpFile(path, backups, "config", when);
-    EXPECT_EQ(first, backups + "/config-2026-12-11_19-05-42.ini");
-    EXPECT_EQ(Read(first), "panel's own");
-    ASSERT_EQ(ReplaceFile(path, "changed"), WriteFault::None);
-    const QString second = BackUpFile(path, backups, "config", when); // the same second
-    EXPECT_EQ(second, backups + "/config-2026-12-11_19-05-42-2.ini");
-    EXPECT_EQ(Read(first), "panel's own");
-    EXPECT_EQ(Read(second), "changed");
 }

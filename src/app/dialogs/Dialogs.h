@@ -14,6 +14,7 @@ class TDialogConfig;
 class TFormSelectPathTree;
 class TFormChanges;
 class TFormSaveQuestion;
+class TFormBackupQuestion;
 
 // Shows a dialog modally and gives its result; tests may answer in its place.
 using ModalRunner = std::function<int(QDialog&)>;
@@ -28,6 +29,7 @@ struct Dialogs {
     TFormChanges* changes = nullptr;
     TFormChanges* usersImport = nullptr;
     TFormSaveQuestion* saveQuestion = nullptr;
+    TFormBackupQuestion* backupQuestion = nullptr;
     ModalRunner run = [](QDialog& d) { return d.exec(); };
 
     int Show(QDialog& dialog) const { return run(dialog); }

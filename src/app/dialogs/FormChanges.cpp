@@ -3,13 +3,43 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "QtText.h"
 #include "widgets/ButtonPictures.h"
 
 namespace travo {
 namespace {
+
+// Rows as tall as their texts wrapped in their columns (a spanned row's across the
+// whole list): the tree's own heights count one line a row.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QTreeWidgetItem* item = tree_->itemFromIndex(index);
+        const bool spanned = item && item->isFirstColumnSpanned();
+        const int width =
+            (spanned ? tree_->viewport()->width() : tree_->columnWidth(index.column())) -
+            2 * kMargin;
+        const QFontMetrics metrics(index.data(Qt::FontRole).isValid()
+                                       ? index.data(Qt::FontRole).value<QFont>()
+                                       : option.font);
+        const int wrapped = metrics
+                                .boundingRect(QRect(0, 0, std::max(width, 1), 100000),
+                                              Qt::TextWordWrap, index.data().toString())
+                                .height();
+        size.setHeight(std::max(size.height(), wrapped + kMargin));
+        return size;
+    }
+
+private:
+    static constexpr int kMargin = 4;
+    QTreeWidget* tree_;
+};
 
 QTreeWidgetItem* Group(QTreeWidget* tree, const QString& caption) {
     auto* group = new QTreeWidgetItem(tree, {caption});
@@ -25,27 +55,35 @@ QTreeWidgetItem* Group(QTreeWidget* tree, const QString& caption) {
 TFormChanges::TFormChanges(QWidget* parent, const char* name, const char* go)
     : ModalDialog(parent, Qt::Tool),
       faces_(MakeFaces(OkDialogPictures(), {QFromUtf8("Отказаться"), QFromUtf8(go)})) {
-    SetUpMessageDialog(this, name, QSize(617, 440), colors::Lime);
+    // Wide enough for a setting's name and two values side by side; what is longer
+    // still wraps within its column, and its tip shows it whole.
+    SetUpMessageDialog(this, name, QSize(860, 520), colors::Lime);
 
     StaticTextMessage =
-        MessageLabel(this, "StaticTextMessage", QRect(8, 8, 601, 56), 20, QColor(Qt::black));
+        MessageLabel(this, "StaticTextMessage", QRect(8, 8, 844, 56), 20, QColor(Qt::black));
     StaticTextMessage->setAlignment(Qt::AlignCenter);
 
     TV_Changes = new QTreeWidget(this);
     TV_Changes->setObjectName("TV_Changes");
-    TV_Changes->setGeometry(8, 70, 601, 290);
+    TV_Changes->setGeometry(8, 70, 844, 370);
     TV_Changes->setColumnCount(3);
     TV_Changes->header()->setSectionsMovable(false);
-    TV_Changes->setColumnWidth(0, 250);
-    TV_Changes->setColumnWidth(1, 165);
+    TV_Changes->header()->setStretchLastSection(true);
+    TV_Changes->setColumnWidth(0, 340);
+    TV_Changes->setColumnWidth(1, 240);
+    TV_Changes->setWordWrap(true);
+    TV_Changes->setItemDelegate(new WrappingDelegate(TV_Changes));
+    TV_Changes->setUniformRowHeights(false);
+    TV_Changes->setTextElideMode(Qt::ElideNone);
+    TV_Changes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TV_Changes->setRootIsDecorated(false);
     TV_Changes->setItemsExpandable(false);
     TV_Changes->setSelectionMode(QAbstractItemView::NoSelection);
 
     BitBtnWrite = MakeDialogButton(this, "BitBtnWrite", kTagWrite, faces_, 10);
-    BitBtnWrite->setGeometry(328, 382, 200, 49);
+    BitBtnWrite->setGeometry(490, 460, 220, 49);
     BitBtnCancel = MakeDialogButton(this, "BitBtnCancel", kTagCancel, faces_, 10);
-    BitBtnCancel->setGeometry(48, 382, 200, 49);
+    BitBtnCancel->setGeometry(150, 460, 220, 49);
     BitBtnCancel->setDefault(true);
     connect(BitBtnWrite, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -61,7 +99,7 @@ void TFormChanges::List(const std::vector<Difference>& differences, const QStrin
         if (!group || group->text(0) != page) group = Group(TV_Changes, page);
         auto* row = new QTreeWidgetItem(group, {QStringLiteral("   ") + QFromCp1251(d.setting),
                                                 QFromCp1251(d.before), QFromCp1251(d.after)});
-        for (int col = 1; col < 3; ++col) row->setToolTip(col, row->text(col)); // when cut short
+        for (int col = 0; col < 3; ++col) row->setToolTip(col, row->text(col).trimmed());
     }
     TV_Changes->expandAll();
     TV_Changes->setVisible(!differences.empty());
@@ -85,10 +123,12 @@ void TFormChanges::ShowImport(const std::vector<Difference>& differences,
         message += QFromUtf8(", строк отклонено: ") + QString::number(refused.size());
         QTreeWidgetItem* group = Group(TV_Changes, QFromUtf8("Отклонённые строки"));
         for (const RowRefusal& r : refused) {
-            auto* row = new QTreeWidgetItem(
-                group, {QFromUtf8("   Строка ") + QString::number(r.line), QFromUtf8(r.reason)});
-            row->setFirstColumnSpanned(false);
-            row->setToolTip(1, row->text(1));
+            // The reason across the whole row: it is a sentence, not a value.
+            auto* row =
+                new QTreeWidgetItem(group, {QFromUtf8("   Строка ") + QString::number(r.line) +
+                                            ": " + QFromUtf8(RowRefusalTextUtf8(r))});
+            row->setFirstColumnSpanned(true);
+            row->setToolTip(0, row->text(0).trimmed());
         }
         TV_Changes->expandAll();
         TV_Changes->show();

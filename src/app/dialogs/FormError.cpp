@@ -48,12 +48,12 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
 
     Text(this, "L_Error", QRect(8, 8, 0, 0), Arial(21, false, true), colors::Red,
          QFromUtf8("Ошибка:"));
-    ST_Message = Text(this, "ST_Message", QRect(8, 40, 601, 73), Arial(19, true, false),
+    ST_Message = Text(this, "ST_Message", QRect(8, 40, 601, 73), Arial(kTextPixels, true, false),
                       colors::WindowText());
     Text(this, "L_Recom", QRect(8, 112, 0, 0), Arial(21, false, true), colors::Green,
          QFromUtf8("Рекомендация:"));
     ST_Recomendation = Text(this, "ST_Recomendation", QRect(8, 144, 601, 73),
-                            Arial(19, true, false), colors::Maroon);
+                            Arial(kTextPixels, true, false), colors::Maroon);
 
     auto button = [this](const char* name, int tag, QRect geometry, int result) {
         PictureButton* b = MakeDialogButton(this, name, tag, faces_, 10);
@@ -70,8 +70,7 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
 
 void TFormErrorMessage::SetMessages(const QString& message, const QString& recommendation,
                                     bool continueShown, bool correctShown) {
-    ST_Message->setText(message);
-    ST_Recomendation->setText(recommendation);
+    SetTexts(message, recommendation);
     B_Continue->setVisible(continueShown);
     B_Cancel->setVisible(correctShown);
     B_Default->setVisible(false);
@@ -79,11 +78,15 @@ void TFormErrorMessage::SetMessages(const QString& message, const QString& recom
 
 void TFormErrorMessage::SetErrorContinue(const QString& message, const QString& recommendation,
                                          bool defaultAllowed) {
-    ST_Message->setText(message);
-    ST_Recomendation->setText(recommendation);
+    SetTexts(message, recommendation);
     B_Cancel->setVisible(true);
     B_Continue->setVisible(false);
     B_Default->setVisible(defaultAllowed);
+}
+
+void TFormErrorMessage::SetTexts(const QString& message, const QString& recommendation) {
+    SetFittedText(ST_Message, message, kTextPixels);
+    SetFittedText(ST_Recomendation, recommendation, kTextPixels);
 }
 
 void TFormErrorMessage::showEvent(QShowEvent* e) {

@@ -34,6 +34,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static constexpr int kTextPixels = 19;
+    void SetTexts(const QString& message, const QString& recommendation);
     FaceSource faces_;
 };
 

@@ -3,13 +3,16 @@
 #include <QListWidget>
 
 #include "Drives.h"
+#include "FileWriter.h"
 #include "QtText.h"
+#include "SystemPanelIo.h"
 #include "widgets/ButtonPictures.h"
 
 namespace travo {
 namespace {
 
 constexpr int kRootRole = Qt::UserRole;
+constexpr int kVolumeRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -46,6 +49,7 @@ void TFormLogicalDisks::showEvent(QShowEvent* e) {
         auto* item = new QListWidgetItem(
             QStringLiteral("Disk ") + disk.name + QFromUtf8(" [сменный диск]"), ListBoxDisks);
         item->setData(kRootRole, disk.root);
+        item->setData(kVolumeRole, QVariant::fromValue(SystemPanelIo::DiskAt(disk).volume));
         item->setSizeHint(QSize(0, 32));
     }
     const bool any = ListBoxDisks->count() > 0;
@@ -59,6 +63,13 @@ void TFormLogicalDisks::showEvent(QShowEvent* e) {
 QString TFormLogicalDisks::SelectedDiskLetter() const {
     const QListWidgetItem* item = ListBoxDisks->currentItem();
     return item && item->isSelected() ? item->data(kRootRole).toString() : QString();
+}
+
+std::optional<PanelDisk> TFormLogicalDisks::SelectedDisk() const {
+    const QListWidgetItem* item = ListBoxDisks->currentItem();
+    if (!item || !item->isSelected()) return std::nullopt;
+    return PanelDisk{PathFromQ(item->data(kRootRole).toString()),
+                     item->data(kVolumeRole).value<std::uint64_t>()};
 }
 
 } // namespace travo

@@ -1,7 +1,10 @@
 #pragma once
 // The panel-disk chooser: the removable disks present now, one of which is the
 // panel connected by USB.
+#include <optional>
+
 #include "dialogs/ModalDialog.h"
+#include "files/PanelWrite.h"
 #include "widgets/Look.h"
 
 class QListWidget;
@@ -20,6 +23,8 @@ public:
 
     // The root of the chosen disk ("E:\", "/media/stick/"), or nothing when none is.
     QString SelectedDiskLetter() const;
+    // The chosen disk with the volume that was there when the list was made.
+    std::optional<PanelDisk> SelectedDisk() const;
 
     QListWidget* ListBoxDisks;
     PictureButton* BtnOK;

@@ -81,6 +81,17 @@ QLabel* MessageLabel(QWidget* dialog, const char* name, QRect geometry, int pixe
     return label;
 }
 
+void SetFittedText(QLabel* label, const QString& text, int pixels) {
+    label->setText(text);
+    QFont f = label->font();
+    constexpr int kSmallest = 11;
+    for (int size = pixels; size >= kSmallest; --size) {
+        f.setPixelSize(size);
+        label->setFont(f);
+        if (label->heightForWidth(label->width()) <= label->height()) return;
+    }
+}
+
 bool EscapePressesCancel(const QKeyEvent* e, QPushButton* cancel) {
     if (e->key() != Qt::Key_Escape) return false;
     if (!cancel->isHidden()) cancel->click();

@@ -41,6 +41,10 @@ void SetUpMessageDialog(QDialog* dialog, const char* name, QSize size, QColor ba
 // wrapped in its rectangle.
 QLabel* MessageLabel(QWidget* dialog, const char* name, QRect geometry, int pixels, QColor color);
 
+// Shows text in a message label at its designed pixel size, or smaller where the
+// text would not fit its rectangle otherwise (a long path, say).
+void SetFittedText(QLabel* label, const QString& text, int pixels);
+
 // Esc presses the dialog's cancel button, and does nothing while that is hidden
 // (the close box still closes); true when the key was Esc.
 bool EscapePressesCancel(const QKeyEvent* e, QPushButton* cancel);

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +18,7 @@
 
 #include "QtText.h"
 #include "crypto/CryptoAttempt.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormConfig.h"
 #include "dialogs/FormError.h"
@@ -72,25 +72,27 @@ QString ShortDate(const QString& fileName) {
     return StatusDate(QFileInfo(fileName).lastModified().date(), QLocale());
 }
 
-// The pages in the order they are created and redrawn; a new page is one entry.
+// The class of each page; the tabs, their captions and the pages' orders come from
+// the page table of the rules. A member names the tab where older code reaches it.
 using PageFactory = std::unique_ptr<EditorPage> (*)(EditorFrame&, QWidget*);
 template <typename P> std::unique_ptr<EditorPage> Make(EditorFrame& frame, QWidget* tab) {
     return std::make_unique<P>(frame, tab);
 }
-struct PageEntry {
-    QWidget* TForm2::*tab;
+struct PageClass {
+    Page page;
     PageFactory make;
+    QWidget* TForm2::*tab = nullptr;
 };
-const PageEntry kPages[] = {
-    {&TForm2::Tab_Common, Make<PageCommon>},   {&TForm2::Tab_Mode, Make<PageMode>},
-    {&TForm2::Tab_Indic, Make<PageIndic>},     {&TForm2::Tab_Parts, Make<PageParts>},
-    {&TForm2::Tab_Shleifs, Make<PageShleifs>}, {&TForm2::Tab_Rele, Make<PageRele>},
-    {&TForm2::Tab_Keys, Make<PageKeys>},
+const PageClass kPageClasses[] = {
+    {Page::Common, Make<PageCommon>, &TForm2::Tab_Common},
+    {Page::Mode, Make<PageMode>, &TForm2::Tab_Mode},
+    {Page::Indic, Make<PageIndic>, &TForm2::Tab_Indic},
+    {Page::Parts, Make<PageParts>, &TForm2::Tab_Parts},
+    {Page::Shleifs, Make<PageShleifs>, &TForm2::Tab_Shleifs},
+    {Page::Rele, Make<PageRele>, &TForm2::Tab_Rele},
+    {Page::Keys, Make<PageKeys>, &TForm2::Tab_Keys},
 };
-
-// The unload order; the Partitions page has nothing to unload.
-constexpr Page kUnloadOrder[] = {Page::Mode, Page::Indic, Page::Shleifs,
-                                 Page::Rele, Page::Keys,  Page::Common};
+static_assert(std::size(kPageClasses) == kPageCount, "every page has its class");
 
 // Runs then once the window is exposed (the window manager has placed it), or after
 // a second at the latest, so that start-up never waits for a window kept hidden.
@@ -149,10 +151,8 @@ void TForm2::CreateDialogs() {
     if (!state_.drives) state_.drives = SystemDrives();
     if (!state_.files) state_.files = std::make_unique<QtFileChooser>(this);
     if (!state_.print) state_.print = std::make_unique<QtPrintDialogs>(this);
-    if (state_.backupFolder.isEmpty()) {
-        state_.backupFolder =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/backups";
-    }
+    if (state_.backupFolder.isEmpty())
+        state_.backupFolder = QFromPath(ProgramDataFolder() / "backups");
     if (!state_.clock) state_.clock = [] { return QDateTime::currentDateTime(); };
     // Created once, after the window, so that they stand over it; in the order of start-up.
     dialogs_.disks = new TFormLogicalDisks(this, *state_.drives);
@@ -165,12 +165,13 @@ void TForm2::CreateDialogs() {
     dialogs_.changes = new TFormChanges(this, "TFormChanges", "Записать");
     dialogs_.usersImport = new TFormChanges(this, "TFormUsersImport", "Применить");
     dialogs_.saveQuestion = new TFormSaveQuestion(this);
+    dialogs_.backupQuestion = new TFormBackupQuestion(this);
     dialogs_.config->SetFolderChooser([this](const QString& current) -> std::optional<QString> {
         dialogs_.pathTree->SelectedPath = current;
         if (dialogs_.Show(*dialogs_.pathTree) != mrOk) return std::nullopt;
         return dialogs_.pathTree->SelectedPath;
     });
-    files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks,
+    files_ = std::make_unique<FileCommands>(*this, *state_.files, *dialogs_.disks, *state_.drives,
                                             state_.backupFolder, state_.clock);
     usersCsv_ = std::make_unique<UsersCsvCommand>(
         *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
@@ -299,19 +300,19 @@ void TForm2::CreateFrame() {
     PagesParam->setObjectName("PagesParam");
     PagesParam->setGeometry(5, 0, 785, 473);
     PagesParam->hide();
-    auto page = [this](QWidget*& w, const char* name, const char* caption) {
-        w = new QWidget;
+    auto page = [this](const char* name, const char* caption) {
+        auto* w = new QWidget;
         w->setObjectName(name);
         PagesParam->addTab(w, QFromUtf8(caption));
+        return w;
     };
-    page(Tab_Common, "Tab_Common", "Общие");
-    page(Tab_Mode, "Tab_Mode", "Режимы");
-    page(Tab_Indic, "Tab_Indic", "Индикация");
-    page(Tab_Parts, "Tab_Parts", "Разделы");
-    page(Tab_Shleifs, "Tab_Shleifs", "Шлейфы");
-    page(Tab_Rele, "Tab_Rele", "Реле");
-    page(Tab_Keys, "Tab_Keys", "Ключи");
-    page(TabDebug, "TabDebug", "Текст");
+    for (const PageFacts& facts : PageTable()) {
+        QWidget* tab = page(facts.objectName, facts.caption);
+        for (const PageClass& c : kPageClasses) {
+            if (c.page == facts.page && c.tab) this->*c.tab = tab;
+        }
+    }
+    TabDebug = page("TabDebug", "Текст");
     PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), false);
 
     auto* memoLabel = new QLabel(QFromUtf8("Текстовый файл конфигурации:"), TabDebug);
@@ -418,7 +419,11 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::CreatePages() {
-    for (const PageEntry& entry : kPages) pages_.push_back(entry.make(*this, this->*entry.tab));
+    for (const PageClass& c : kPageClasses) {
+        QWidget* tab =
+            PagesParam->widget(static_cast<int>(c.page)); // the tabs' order is the table's
+        pages_.push_back(c.make(*this, tab));
+    }
     for (const auto& page : pages_) page->Create();
 }
 
@@ -515,7 +520,8 @@ void TForm2::FormShow() {
                                                                : QStringLiteral("./config.cry"));
     }
     const QString path = QDir::isAbsolutePath(file) ? file : QDir(folder_).filePath(file);
-    const bool exists = QFileInfo(path).isFile();
+    // Anything of that name is tried, so that a folder or a pipe is refused in words.
+    const bool exists = QFileInfo::exists(path);
     const bool isProtected = QFileInfo(file).suffix().compare("cry", Qt::CaseInsensitive) == 0;
 
     bool loaded = false;
@@ -584,7 +590,7 @@ void TForm2::Redraw_All() {
 }
 
 void TForm2::UnLoad_All() {
-    for (Page id : kUnloadOrder) PageById(id).UnLoad();
+    for (Page id : UnloadOrder()) PageById(id).UnLoad();
 }
 
 bool TForm2::Check_All(bool flag) {

@@ -6,9 +6,11 @@
 
 #include "FileWriter.h"
 #include "QtText.h"
+#include "SystemPanelIo.h"
 #include "crypto/CryptoFile.h"
 #include "crypto/FileCipher.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormLogicalDisks.h"
@@ -19,6 +21,7 @@
 #include "files/FileChooser.h"
 #include "files/FileMessages.h"
 #include "files/MaskFileName.h"
+#include "files/PanelWrite.h"
 #include "files/Settings.h"
 #include "model/Device.h"
 #include "rules/ConfigDiff.h"
@@ -28,8 +31,6 @@
 
 namespace travo {
 namespace {
-
-const QByteArray kClockText = QByteArrayLiteral("TRAVO 4GSM clock file");
 
 FileFilter Filter(const char* description, QStringList patterns) {
     return {QFromUtf8(description), std::move(patterns)};
@@ -58,15 +59,48 @@ FileRequest SaveRequest() {
     return r;
 }
 
+// The panel's side of the system; the files on the panel's disk are written and read
+// back as the commands were given (the copies kept on this workstation are not).
+class PanelAccess : public SystemPanelIo {
+public:
+    PanelAccess(DriveList& drives, const FileWrites& writes, std::filesystem::path root)
+        : SystemPanelIo(drives), writes_(writes), root_(std::move(root)) {}
+    WriteFault Replace(const std::filesystem::path& path, const std::string& bytes,
+                       std::optional<std::uint64_t> volume) override {
+        if (!OnPanel(path)) return PanelFiles::Replace(path, bytes, volume);
+        return writes_.replace(QFromPath(path), QByteArray::fromStdString(bytes), volume);
+    }
+    ReadBack ReadBackFromDisk(const std::filesystem::path& path,
+                              const std::string& expected) override {
+        if (!OnPanel(path)) return PanelFiles::ReadBackFromDisk(path, expected);
+        return writes_.check(QFromPath(path), QByteArray::fromStdString(expected));
+    }
+
+private:
+    bool OnPanel(const std::filesystem::path& path) const {
+        return path.parent_path() / "" == root_;
+    }
+    const FileWrites& writes_;
+    std::filesystem::path root_;
+};
+
+Stamp StampOf(const QDateTime& when) {
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
 } // namespace
 
 FileCommands::FileCommands(FileHost& host, FileChooser& chooser, TFormLogicalDisks& disks,
-                           QString backups, Clock clock)
-    : host_(host), chooser_(chooser), disks_(disks), backups_(std::move(backups)),
+                           DriveList& drives, QString backups, Clock clock)
+    : host_(host), chooser_(chooser), disks_(disks), drives_(drives), backups_(std::move(backups)),
       clock_(std::move(clock)), writes_(FileWrites::Real()) {}
 
 FileWrites FileWrites::Real() {
-    return {[](const QString& path, const QByteArray& bytes) { return ReplaceFile(path, bytes); },
+    return {[](const QString& path, const QByteArray& bytes, std::optional<std::uint64_t> volume) {
+                return ReplaceFile(path, bytes, ReplaceOptions{volume, {}});
+            },
             [](const QString& path, const QByteArray& expected) {
                 return CheckWritten(path, expected);
             }};
@@ -138,7 +172,8 @@ bool FileCommands::B_SaveClick() {
                                      : QStringLiteral("config.ini");
     const std::optional<QString> path = chooser_.Save(request);
     if (!path) return false;
-    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(*path, text))) return false;
+    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(*path, text, std::nullopt)))
+        return false;
     host_.ConfigurationStored();
     ShowDone(host_.GetDialogs(), QFromUtf8("Конфигурация сохранена"));
     return true;
@@ -149,34 +184,31 @@ bool FileCommands::B_SaveToDeviceClick() {
     if (!host_.Check_All(false)) return false;
     const Dialogs& d = host_.GetDialogs();
     if (d.Show(disks_) != mrOk) return false;
-    const QString root = disks_.SelectedDiskLetter();
-    if (root.isEmpty()) return false;
+    const std::optional<PanelDisk> disk = disks_.SelectedDisk();
+    if (!disk) return false;
+    PanelAccess panel(drives_, writes_, disk->root / "");
+    // An armed panel or a disk gone is said at once, before the list of changes.
+    if (const PanelWriteResult refused = CheckPanel(panel, *disk);
+        refused != PanelWriteResult::Written)
+        return ReportPanelWrite(d, {refused, {}});
     const QByteArray text = ConfigurationText();
-    const QString config = root + "config.ini";
-    if (!ConfirmChanges(config)) return false;
+    if (!ConfirmChanges(QFromPath(disk->root / "config.ini"))) return false;
 
-    // What the panel had, kept on this workstation before it is replaced.
-    const bool hadConfig = QFileInfo::exists(config);
-    const bool backedUp = !hadConfig || !BackUpFile(config, backups_, "config", clock_()).isEmpty();
-    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(config, text))) return false;
-    switch (writes_.check(config, text)) {
-    case ReadBack::Same: break;
-    case ReadBack::Differs:
-        ShowFileError(host_.GetDialogs(),
-                      "Ошибка проверки записи - файл в устройстве отличается от записанного",
-                      "Повторите запись; если ошибка повторится, проверьте устройство");
-        return false;
-    case ReadBack::Unreadable: ShowOpenError(host_.GetDialogs()); return false;
-    }
-    const bool clockWritten = writes_.replace(root + "clock.txt", kClockText) == WriteFault::None;
-
-    QString result =
-        clockWritten ? QFromUtf8("Файлы успешно записаны в устройство")
-                     : QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан");
-    if (!backedUp) result += QFromUtf8(" (копия прежней конфигурации не сохранена)");
-    host_.ConfigurationStored();
-    ShowDone(host_.GetDialogs(), result);
-    return true;
+    PanelWriteRequest request;
+    request.disk = *disk;
+    request.text = text.toStdString();
+    request.backups = PathFromQ(backups_);
+    request.now = StampOf(clock_());
+    request.writeWithoutBackup = [this, &d] {
+        d.backupQuestion->SetFolder(backups_);
+        return d.Show(*d.backupQuestion) == mrOk;
+    };
+    const PanelWriteOutcome outcome = WriteToPanel(panel, request);
+    const bool written = outcome.result == PanelWriteResult::Written ||
+                         outcome.result == PanelWriteResult::ClockNotWritten;
+    if (written) host_.ConfigurationStored();
+    ReportPanelWrite(d, outcome);
+    return written;
 }
 
 } // namespace travo

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace travo {
 
+class DriveList;
 class FileChooser;
 enum class WriteFault;
 enum class ReadBack;
@@ -42,9 +44,12 @@ public:
     virtual void ConfigurationStored() = 0;
 };
 
-// How the commands write and read back a file; tests make them fail on purpose.
+// How the commands write and read back a file; tests make them fail on purpose. A
+// volume, where given, is the one the file must land on.
 struct FileWrites {
-    std::function<WriteFault(const QString& path, const QByteArray& bytes)> replace;
+    std::function<WriteFault(const QString& path, const QByteArray& bytes,
+                             std::optional<std::uint64_t> volume)>
+        replace;
     std::function<ReadBack(const QString& path, const QByteArray& expected)> check;
     static FileWrites Real();
 };
@@ -52,9 +57,10 @@ struct FileWrites {
 class FileCommands {
 public:
     using Clock = std::function<QDateTime()>;
+    // drives: where the panel's disk is looked for again before it is written;
     // backups: where the panel's previous config.ini is kept before it is replaced.
-    FileCommands(FileHost& host, FileChooser& chooser, TFormLogicalDisks& disks, QString backups,
-                 Clock clock);
+    FileCommands(FileHost& host, FileChooser& chooser, TFormLogicalDisks& disks, DriveList& drives,
+                 QString backups, Clock clock);
 
     void SetWrites(FileWrites writes) { writes_ = std::move(writes); }
 
@@ -75,6 +81,7 @@ private:
     FileHost& host_;
     FileChooser& chooser_;
     TFormLogicalDisks& disks_;
+    DriveList& drives_;
     QString backups_;
     Clock clock_;
     FileWrites writes_;

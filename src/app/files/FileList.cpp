@@ -118,11 +118,14 @@ void ConfigFileList::OpenFileList() {
 
 void ConfigFileList::FindFileList(const QString& folder, bool protectedFiles) {
     // Name filters match in any letter case, as the folder search of Windows does.
-    const QStringList names =
-        QDir(folder).entryList({protectedFiles ? QStringLiteral("*.cry") : QStringLiteral("*.ini")},
-                               QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        {protectedFiles ? QStringLiteral("*.cry") : QStringLiteral("*.ini")},
+        QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     int count = 0;
-    for (const QString& name : names) {
+    for (const QFileInfo& entry : entries) {
+        // A pipe or a device of that name would stop the window when it is read.
+        if (!entry.isFile()) continue;
+        const QString name = entry.fileName();
         ++count;
         auto* row = new FileRow(list_, name, protectedFiles);
         const bool now = count < 10; // the first nine of each kind at once

@@ -5,6 +5,7 @@
 namespace travo {
 
 struct Dialogs;
+struct PanelWriteOutcome;
 enum class WriteFault;
 
 void ShowFileError(const Dialogs& dialogs, const char* message, const char* recommendation);
@@ -14,5 +15,8 @@ void ShowOpenError(const Dialogs& dialogs);
 void ShowDone(const Dialogs& dialogs, const QString& secondLine);
 // A failed replace in the error dialog's words; true when there was none.
 bool ReportWriteFault(const Dialogs& dialogs, WriteFault fault);
+// How a write to the panel ended, in the success or the error dialog; true when
+// the configuration is on the panel.
+bool ReportPanelWrite(const Dialogs& dialogs, const PanelWriteOutcome& outcome);
 
 } // namespace travo

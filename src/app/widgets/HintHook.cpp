@@ -1,5 +1,6 @@
 #include "widgets/HintHook.h"
 
+#include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -20,6 +21,14 @@ template <typename T> T* Enclosing(QWidget* w) {
         if (auto* t = qobject_cast<T*>(w)) return t;
     }
     return nullptr;
+}
+
+// An item of a list or tree that carries a tip of its own (a text cut short): the
+// view shows it, whatever the hints.
+bool ItemHasTip(QWidget* widget, QPoint pos) {
+    auto* view = qobject_cast<QAbstractItemView*>(widget ? widget->parentWidget() : nullptr);
+    if (!view || view->viewport() != widget) return false;
+    return !view->indexAt(pos).data(Qt::ToolTipRole).toString().isEmpty();
 }
 
 } // namespace
@@ -76,6 +85,7 @@ bool HintHook::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
+    if (ItemHasTip(widget, static_cast<QHelpEvent*>(event)->pos())) return false;
     if (!shown_) {
         event->ignore();
         return true;

@@ -38,24 +38,28 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
 #endif
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit,
+                                         Accept accept) {
     std::error_code error;
+    const auto status = std::filesystem::status(path, error); // through a link to its target
     // A folder opens as a stream on some systems and reads as nothing.
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    if (std::filesystem::is_directory(status)) return std::nullopt;
+    if (accept == Accept::RegularFiles && !std::filesystem::is_regular_file(status))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     // Sized from the file's length where it has one, so that a file is read in one go;
     // a file still growing, or one without a length, is read on until its end.
     std::size_t chunk = std::size_t{1} << 16;
-    if (std::filesystem::is_regular_file(path, error)) {
+    if (std::filesystem::is_regular_file(status)) {
         const auto size = std::filesystem::file_size(path, error);
         if (!error) chunk = static_cast<std::size_t>(size) + 1;
     }
     return ReadUpTo(file, limit, chunk);
 }
 
-WholeRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit) {
-    return Judge(ReadFileBytes(path, limit + 1), limit);
+WholeRead ReadWholeFile(const std::filesystem::path& path, std::size_t limit, Accept accept) {
+    return Judge(ReadFileBytes(path, limit + 1, accept), limit);
 }
 
 WholeRead ReadWholeStream(std::istream& in, std::size_t limit) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "model/Keys.h"
 #include "rules/KeyCodes.h"
@@ -26,6 +27,37 @@ std::string Quoted(const std::string& field) {
         q += c;
     }
     return q + '"';
+}
+
+// A field a spreadsheet would take for a number or a date (and lose a code's
+// leading zeros, or make "1-4" the first of April), or for a formula (a name
+// starting with "="): written as a formula that gives the text, ="...", which the
+// common spreadsheets show as that text and keep.
+std::string AsText(const std::string& field) {
+    if (field.empty()) return field;
+    std::string f = "=\"";
+    for (char c : field) {
+        if (c == '"') f += '"';
+        f += c;
+    }
+    return f + '"';
+}
+
+bool LooksLikeNumberOrFormula(const std::string& field) {
+    return !field.empty() && std::string_view("0123456789=+-@").find(field[0]) != std::string::npos;
+}
+
+// A field written as ="...": its text, taken as it is.
+std::optional<std::string> TextOfFormula(const std::string& field) {
+    if (field.size() < 3 || field.compare(0, 2, "=\"") != 0 || field.back() != '"')
+        return std::nullopt;
+    std::string text;
+    const std::string_view inner(field.data() + 2, field.size() - 3);
+    for (size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+        text += inner[i];
+    }
+    return text;
 }
 
 std::string ModeName(int mode) {
@@ -53,43 +85,55 @@ char GuessSeparator(std::string_view text) {
     return *most == 0 ? kSeparator : signs[most - counts.begin()];
 }
 
-std::vector<Row> SplitRows(std::string_view text, char separator) {
-    std::vector<Row> rows;
+bool Blank(const Row& r) {
+    return std::all_of(r.fields.begin(), r.fields.end(), [](const std::string& f) {
+        return f.find_first_not_of(" \t") == std::string::npos;
+    });
+}
+
+// Calls each(row) for the rows of the table, one at a time; blank lines carry nothing
+// and are skipped, and fields past the five a row has are not kept, so that memory
+// stays with one row whatever the table holds.
+template <typename Each> void ForEachRow(std::string_view text, char separator, Each each) {
+    constexpr size_t kFields = 6;
     Row row{1, {""}};
     int line = 1;
     bool quoted = false;
+    std::string ignored;
+    const auto field = [&]() -> std::string& {
+        return row.fields.size() <= kFields ? row.fields.back() : ignored;
+    };
+    const auto endRow = [&] {
+        if (!Blank(row)) each(row);
+        row = Row{line, {""}};
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                row.fields.back() += '"';
+                field() += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
                 if (c == '\n') ++line;
-                row.fields.back() += c;
+                field() += c;
             }
         } else if (c == '"') {
             quoted = true;
         } else if (c == separator) {
-            row.fields.emplace_back();
+            if (row.fields.size() <= kFields) row.fields.emplace_back();
+            ignored.clear();
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            rows.push_back(std::move(row));
-            row = Row{++line, {""}};
+            ++line;
+            endRow();
         } else {
-            row.fields.back() += c;
+            field() += c;
         }
+        if (ignored.size() > 64) ignored.clear();
     }
-    rows.push_back(std::move(row));
-    // Blank lines carry nothing.
-    std::erase_if(rows, [](const Row& r) {
-        return std::all_of(r.fields.begin(), r.fields.end(), [](const std::string& f) {
-            return f.find_first_not_of(" \t") == std::string::npos;
-        });
-    });
-    return rows;
+    endRow();
 }
 
 std::string Trimmed(const std::string& s) {
@@ -152,25 +196,50 @@ std::optional<PartSet> Parts(const std::string& field) {
     return parts;
 }
 
-// The table in Windows-1251, or nothing with the line whose text the code page lacks.
-std::string ToCp1251(std::string_view table, std::vector<RowRefusal>& refused) {
-    if (table.substr(0, kBom.size()) == kBom) table.remove_prefix(kBom.size());
-    if (!IsValidUtf8(table)) return std::string(table); // Windows-1251 as it is
-    std::string out;
+bool Ascii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Calls each(line number, text) for the lines of a table, split as the rows are.
+template <typename Each> void ForEachLine(std::string_view table, Each each) {
     int line = 1;
     size_t start = 0;
-    while (start <= table.size()) {
-        const size_t end = std::min(table.find('\n', start), table.size());
-        const std::string_view text = table.substr(start, end - start);
-        if (auto converted = Utf8ToCp1251(text)) {
+    for (size_t i = 0; i <= table.size(); ++i) {
+        if (i < table.size() && table[i] != '\n' && table[i] != '\r') continue;
+        each(line++, table.substr(start, i - start), i < table.size());
+        if (i + 1 < table.size() && table[i] == '\r' && table[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+}
+
+// The table in Windows-1251; lines that cannot be taken are left empty and said.
+// UTF-8 is decided by the byte-order mark, or else by its lines: where more lines
+// read as UTF-8 than not, the table is UTF-8 and a line that is not is refused,
+// rather than the whole table read as Windows-1251 and every name garbled.
+std::string ToCp1251(std::string_view table, std::vector<RowRefusal>& refused) {
+    const bool marked = table.substr(0, kBom.size()) == kBom;
+    if (marked) table.remove_prefix(kBom.size());
+    int utf8 = 0, other = 0;
+    if (!marked) {
+        ForEachLine(table, [&](int, std::string_view text, bool) {
+            if (Ascii(text)) return;
+            (IsValidUtf8(text) ? utf8 : other)++;
+        });
+        if (utf8 <= other) return std::string(table); // Windows-1251 as it is
+    }
+    std::string out;
+    out.reserve(table.size());
+    ForEachLine(table, [&](int line, std::string_view text, bool more) {
+        if (!IsValidUtf8(text)) {
+            refused.push_back({line, RowFault::NotUtf8});
+        } else if (auto converted = Utf8ToCp1251(text)) {
             out += *converted;
         } else {
-            refused.push_back({line, "в строке есть знаки, которых нет в кодировке Windows-1251"});
+            refused.push_back({line, RowFault::NotInCodePage});
         }
-        if (end < table.size()) out += '\n';
-        ++line;
-        start = end + 1;
-    }
+        if (more) out += '\n';
+    });
     return out;
 }
 
@@ -180,10 +249,12 @@ std::string ExportUsersCsv(const T_Command_DEVICE& d, bool withCodes) {
     std::string out(kBom);
     out += "№;Пользователь;Режим работы;Код управления;Разделы\r\n";
     for (int u = 1; u <= kUsers; ++u) {
-        const std::array<std::string, 5> fields = {std::to_string(u), Cp1251ToUtf8(d.GetKeyName(u)),
-                                                   Cp1251ToUtf8(ModeName(d.GetKeyType(u))),
-                                                   withCodes ? d.GetKeyCode(u) : std::string(),
-                                                   FormatPartSet(d.GetKeyParts(u))};
+        const std::string alias = Cp1251ToUtf8(d.GetKeyName(u));
+        const std::array<std::string, 5> fields = {
+            std::to_string(u), LooksLikeNumberOrFormula(alias) ? AsText(alias) : alias,
+            Cp1251ToUtf8(ModeName(d.GetKeyType(u))),
+            withCodes ? AsText(d.GetKeyCode(u)) : std::string(),
+            AsText(FormatPartSet(d.GetKeyParts(u)))};
         for (size_t i = 0; i < fields.size(); ++i) {
             if (i > 0) out += kSeparator;
             out += Quoted(fields[i]);
@@ -193,98 +264,198 @@ std::string ExportUsersCsv(const T_Command_DEVICE& d, bool withCodes) {
     return out;
 }
 
+namespace {
+
+// A field as the table holds it: its text, and whether it was written as ="..." (a
+// text the spreadsheet kept as typed).
+struct Field {
+    std::string text;
+    bool asText = false;
+};
+
+Field Unwrapped(const std::string& raw) {
+    const std::string t = Trimmed(raw);
+    if (auto text = TextOfFormula(t)) return {Trimmed(*text), true};
+    return {t, false};
+}
+
+bool DecimalDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A code a spreadsheet turned into a number: "7,77E+11", "1.5E+05".
+bool InExponentForm(std::string_view s) {
+    const size_t e = s.find_first_of("eE");
+    return e != std::string_view::npos && e > 0 &&
+           s.find_first_of("+-.,") != std::string_view::npos;
+}
+
+// The code a row gives, or why it is refused. Empty keeps the user's code, "-" clears
+// it, "*" is the starred code.
+struct CodeField {
+    std::string code;
+    std::optional<RowFault> fault;
+};
+
+CodeField Code(const Field& field, const std::string& kept) {
+    const std::string code = UpperCp1251(field.text);
+    if (code.empty()) return {kept, {}};
+    if (code == "-") return {};
+    // The starred code: "*" as typed, or as stored and exported; never mixed in.
+    if (code == "*" || code == std::string(kKeyCodeLength, '*'))
+        return {NormalizeTypedCode(code), {}};
+    if (InExponentForm(code)) return {{}, RowFault::CodeAsNumber};
+    if (code.size() > kKeyCodeLength ||
+        code.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+        return {{}, RowFault::CodeNotHex};
+    // Only digits and short: a spreadsheet may have dropped its leading zeros, and
+    // padding it would make another key's code.
+    if (!field.asText && DecimalDigits(code) && code.size() < kKeyCodeLength)
+        return {{}, RowFault::CodeLostZeros};
+    return {NormalizeTypedCode(code), {}};
+}
+
+// A partition list a spreadsheet turned into a date: "01.апр", "1/4/2026", "Apr-01".
+bool LooksLikeADate(std::string_view s) {
+    return s.find_first_of("./:") != std::string_view::npos ||
+           std::any_of(s.begin(), s.end(), [](char c) {
+               const auto b = static_cast<unsigned char>(c);
+               return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0;
+           });
+}
+
+// Of the rows taken, those whose code another user would hold after the import;
+// judged on the result, again and again, since a refused row's user keeps the code
+// it had, which may be one a taken row gave away.
+void RefuseDuplicateCodes(UsersImport& result, const T_Command_DEVICE& current) {
+    std::sort(result.rows.begin(), result.rows.end(),
+              [](const UserRow& a, const UserRow& b) { return a.line < b.line; });
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::array<bool, kUsers + 1> replaced{};
+        for (const UserRow& r : result.rows) replaced[static_cast<size_t>(r.number)] = true;
+        std::map<std::string, int> holder; // code -> user
+        for (int u = 1; u <= kUsers; ++u) {
+            const std::string& code = current.GetKeyCode(u);
+            if (!replaced[static_cast<size_t>(u)] && !IsNeutralCode(code)) holder.emplace(code, u);
+        }
+        std::erase_if(result.rows, [&](const UserRow& r) {
+            if (IsNeutralCode(r.code)) return false;
+            const auto [it, inserted] = holder.emplace(r.code, r.number);
+            if (inserted) return false;
+            result.refused.push_back({r.line, RowFault::CodeHeld, {}, it->second});
+            changed = true;
+            return true;
+        });
+    }
+}
+
+} // namespace
+
 UsersImport ReadUsersCsv(std::string_view table, const T_Command_DEVICE& current) {
     UsersImport result;
     const std::string text = ToCp1251(table, result.refused);
-    std::vector<int> badLines;
-    for (const RowRefusal& r : result.refused) badLines.push_back(r.line);
+    std::set<int> badLines;
+    for (const RowRefusal& r : result.refused) badLines.insert(r.line);
     const CharSet& aliasSigns = FilterSet(FilterKind::Text);
     std::map<int, int> lineOfUser;
     bool first = true;
-    for (const Row& row : SplitRows(text, GuessSeparator(text))) {
+    ForEachRow(text, GuessSeparator(text), [&](const Row& row) {
         const bool heading = first && !Number(row.fields[0], 0, 9999);
         first = false;
-        if (heading || std::count(badLines.begin(), badLines.end(), row.line)) continue;
-        const auto refuse = [&](std::string reason) {
-            result.refused.push_back({row.line, std::move(reason)});
+        if (heading || badLines.count(row.line)) return;
+        const auto refuse = [&](RowFault fault, std::string field = {}, int number = 0,
+                                int otherLine = 0) {
+            result.refused.push_back({row.line, fault, std::move(field), number, otherLine});
         };
         const auto field = [&](size_t i) {
-            return i < row.fields.size() ? row.fields[i] : std::string();
+            return Unwrapped(i < row.fields.size() ? row.fields[i] : std::string());
         };
         UserRow user;
         user.line = row.line;
-        const auto number = Number(field(0), 1, kUsers);
+        const auto number = Number(field(0).text, 1, kUsers);
         if (!number) {
-            refuse("номер пользователя «" + Cp1251ToUtf8(Trimmed(field(0))) + "» не от 1 до 250");
-            continue;
+            refuse(RowFault::BadNumber, field(0).text);
+            return;
         }
         user.number = *number;
         if (const auto seen = lineOfUser.find(user.number); seen != lineOfUser.end()) {
-            refuse("пользователь " + std::to_string(user.number) + " уже задан в строке " +
-                   std::to_string(seen->second));
-            continue;
+            refuse(RowFault::UserTwice, {}, user.number, seen->second);
+            return;
         }
-        const auto mode = Mode(field(2));
+        const auto mode = Mode(field(2).text);
         if (!mode) {
-            refuse("режим «" + Cp1251ToUtf8(Trimmed(field(2))) + "» неизвестен");
-            continue;
+            refuse(RowFault::UnknownMode, field(2).text);
+            return;
         }
         user.mode = *mode;
-        user.alias = Trimmed(field(1));
+        user.alias = field(1).text;
         const size_t room = user.mode == key_mode::Control ? 10 : 9;
         if (user.alias.size() > room) {
-            refuse("псевдоним длиннее " + std::to_string(room) + " знаков");
-            continue;
+            refuse(RowFault::AliasTooLong, {}, static_cast<int>(room));
+            return;
         }
         if (!std::all_of(user.alias.begin(), user.alias.end(), [&](char c) {
                 return c != '\b' && aliasSigns.Accepts(static_cast<unsigned char>(c));
             })) {
-            refuse("в псевдониме есть знаки, которых нельзя ввести в таблице ключей");
-            continue;
+            refuse(RowFault::AliasSigns);
+            return;
         }
-        std::string code = UpperCp1251(Trimmed(field(3)));
-        if (code.empty()) {
-            code = current.GetKeyCode(user.number);
-        } else if (code == "-") {
-            code.clear();
-        } else if (code.find('*') != std::string::npos) {
-            code = NormalizeTypedCode(code);
-        } else if (code.size() > kKeyCodeLength ||
-                   code.find_first_not_of("0123456789ABCDEF") != std::string::npos) {
-            refuse("код «" + Cp1251ToUtf8(code) + "» не из 1..12 шестнадцатеричных цифр");
-            continue;
-        } else {
-            code = NormalizeTypedCode(code);
+        CodeField code = Code(field(3), current.GetKeyCode(user.number));
+        if (code.fault) {
+            refuse(*code.fault, UpperCp1251(field(3).text));
+            return;
         }
-        user.code = code;
-        const auto parts = Parts(field(4));
+        user.code = std::move(code.code);
+        const Field partsField = field(4);
+        const auto parts = Parts(partsField.text);
         if (!parts) {
-            refuse("разделы «" + Cp1251ToUtf8(Trimmed(field(4))) + "» не из 1..4");
-            continue;
+            refuse(!partsField.asText && LooksLikeADate(partsField.text)
+                       ? RowFault::PartsAsDate
+                       : RowFault::PartsOutOfRange,
+                   partsField.text);
+            return;
         }
         user.parts = *parts;
         lineOfUser[user.number] = row.line;
         result.rows.push_back(std::move(user));
-    }
-
-    // Duplicate codes, judged on the table as it would be: the users no row replaces
-    // keep theirs, and of two rows with one code the later is refused.
-    std::map<std::string, int> holder; // code -> user
-    for (int u = 1; u <= kUsers; ++u)
-        if (!lineOfUser.count(u) && !IsNeutralCode(current.GetKeyCode(u)))
-            holder[current.GetKeyCode(u)] = u;
-    std::sort(result.rows.begin(), result.rows.end(),
-              [](const UserRow& a, const UserRow& b) { return a.line < b.line; });
-    std::erase_if(result.rows, [&](const UserRow& r) {
-        if (IsNeutralCode(r.code)) return false;
-        const auto [it, inserted] = holder.emplace(r.code, r.number);
-        if (inserted) return false;
-        result.refused.push_back({r.line, "код уже у пользователя " + std::to_string(it->second)});
-        return true;
     });
-    std::sort(result.refused.begin(), result.refused.end(),
-              [](const RowRefusal& a, const RowRefusal& b) { return a.line < b.line; });
+    RefuseDuplicateCodes(result, current);
+    std::stable_sort(result.refused.begin(), result.refused.end(),
+                     [](const RowRefusal& a, const RowRefusal& b) { return a.line < b.line; });
     return result;
+}
+
+std::string RowRefusalTextUtf8(const RowRefusal& r) {
+    const std::string field = Cp1251ToUtf8(r.field);
+    switch (r.fault) {
+    case RowFault::NotUtf8: return "строка не в кодировке UTF-8, как остальная таблица";
+    case RowFault::NotInCodePage:
+        return "в строке есть знаки, которых нет в кодировке Windows-1251";
+    case RowFault::BadNumber: return "номер пользователя «" + field + "» не от 1 до 250";
+    case RowFault::UserTwice:
+        return "пользователь " + std::to_string(r.number) + " уже задан в строке " +
+               std::to_string(r.otherLine);
+    case RowFault::UnknownMode: return "режим «" + field + "» неизвестен";
+    case RowFault::AliasTooLong: return "псевдоним длиннее " + std::to_string(r.number) + " знаков";
+    case RowFault::AliasSigns:
+        return "в псевдониме есть знаки, которых нельзя ввести в таблице ключей";
+    case RowFault::CodeAsNumber:
+        return "код «" + field + "» таблица превратила в число: запишите код текстом, как =\"код\"";
+    case RowFault::CodeNotHex: return "код «" + field + "» не из 1..12 шестнадцатеричных цифр";
+    case RowFault::CodeLostZeros:
+        return "код «" + field +
+               "» короче 12 цифр: таблица могла убрать ведущие нули; запишите код целиком или "
+               "как =\"" +
+               field + "\"";
+    case RowFault::PartsAsDate:
+        return "разделы «" + field +
+               "» похожи на дату, в которую их превратила таблица: запишите их как =\"1-4\"";
+    case RowFault::PartsOutOfRange: return "разделы «" + field + "» не из 1..4";
+    case RowFault::CodeHeld: return "код уже у пользователя " + std::to_string(r.number);
+    }
+    return {};
 }
 
 void ApplyUsers(T_Command_DEVICE& d, const std::vector<UserRow>& rows) {

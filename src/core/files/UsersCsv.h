@@ -24,11 +24,35 @@ struct UserRow {
     PartSet parts;
 };
 
-// A row that was not taken, and why (UTF-8, for the installer).
+// Why a row was not taken.
+enum class RowFault {
+    NotUtf8,         // a line that is no UTF-8 in a UTF-8 table
+    NotInCodePage,   // a character Windows-1251 lacks
+    BadNumber,       // field: the user's number as given
+    UserTwice,       // number: the user; otherLine: where he was given first
+    UnknownMode,     // field: the mode as given
+    AliasTooLong,    // number: how many characters fit
+    AliasSigns,      // a character the Keys page does not take
+    CodeAsNumber,    // field: a code a spreadsheet made a number of, "7,77E+11"
+    CodeNotHex,      // field: the code as given
+    CodeLostZeros,   // field: only digits and short, as a spreadsheet leaves a code
+    PartsAsDate,     // field: partitions a spreadsheet made a date of
+    PartsOutOfRange, // field: the partitions as given
+    CodeHeld,        // number: the user who holds the code after the import
+};
+
+// A row that was not taken: the fault and what it concerns, the words left to
+// RowRefusalText. Fields are Windows-1251, as the configuration's texts.
 struct RowRefusal {
     int line = 0;
-    std::string reason;
+    RowFault fault = RowFault::BadNumber;
+    std::string field = {};
+    int number = 0;
+    int otherLine = 0;
 };
+
+// What the installer reads of a refusal, in Russian, UTF-8.
+std::string RowRefusalTextUtf8(const RowRefusal& refusal);
 
 struct UsersImport {
     std::vector<UserRow> rows;

@@ -1,5 +1,7 @@
 #include "rules/Validation.h"
 
+#include <algorithm>
+
 #include "model/Keys.h"
 #include "rules/KeyCodes.h"
 #include "rules/TypeRules.h"
@@ -187,11 +189,43 @@ std::vector<CheckStep> CommonChecks() {
 
 } // namespace
 
+const std::array<PageFacts, kPageCount>& PageTable() {
+    static const std::array<PageFacts, kPageCount> pages = {{
+        {Page::Common, "Tab_Common", "Общие", 6, 5, &CommonChecks},
+        {Page::Mode, "Tab_Mode", "Режимы", 0, 0, nullptr},
+        {Page::Indic, "Tab_Indic", "Индикация", 1, 1, &IndicChecks},
+        {Page::Parts, "Tab_Parts", "Разделы", 2, -1, &PartsChecks},
+        {Page::Shleifs, "Tab_Shleifs", "Шлейфы", 3, 2, &ShleifChecks},
+        {Page::Rele, "Tab_Rele", "Реле", 4, 3, &ReleChecks},
+        {Page::Keys, "Tab_Keys", "Ключи", 5, 4, &KeysChecks},
+    }};
+    return pages;
+}
+
+namespace {
+
+// The pages by a place each gives itself; those without one are left out.
+template <typename Place> std::vector<Page> InOrder(Place place) {
+    std::vector<const PageFacts*> ordered;
+    for (const PageFacts& p : PageTable()) {
+        if (place(p) >= 0) ordered.push_back(&p);
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [&](const PageFacts* a, const PageFacts* b) { return place(*a) < place(*b); });
+    std::vector<Page> pages;
+    for (const PageFacts* p : ordered) pages.push_back(p->page);
+    return pages;
+}
+
+} // namespace
+
 const std::string& PageCaption(Page page) {
-    static const std::array<std::string, 7> captions = {
-        Cp1251FromUtf8("Общие"),   Cp1251FromUtf8("Режимы"), Cp1251FromUtf8("Индикация"),
-        Cp1251FromUtf8("Разделы"), Cp1251FromUtf8("Шлейфы"), Cp1251FromUtf8("Реле"),
-        Cp1251FromUtf8("Ключи")};
+    static const std::array<std::string, kPageCount> captions = [] {
+        std::array<std::string, kPageCount> c;
+        for (const PageFacts& p : PageTable())
+            c[static_cast<size_t>(p.page)] = Cp1251FromUtf8(p.caption);
+        return c;
+    }();
     return captions[static_cast<size_t>(page)];
 }
 
@@ -231,23 +265,24 @@ Page FieldPage(Field field) {
     return Page::Common;
 }
 
-const std::array<Page, 7>& ValidationOrder() {
-    static constexpr std::array<Page, 7> order = {
-        Page::Mode, Page::Indic, Page::Parts, Page::Shleifs, Page::Rele, Page::Keys, Page::Common};
+const std::array<Page, kPageCount>& ValidationOrder() {
+    static const std::array<Page, kPageCount> order = [] {
+        const std::vector<Page> pages = InOrder([](const PageFacts& p) { return p.validation; });
+        std::array<Page, kPageCount> a{};
+        std::copy(pages.begin(), pages.end(), a.begin());
+        return a;
+    }();
+    return order;
+}
+
+const std::vector<Page>& UnloadOrder() {
+    static const std::vector<Page> order = InOrder([](const PageFacts& p) { return p.unload; });
     return order;
 }
 
 std::vector<CheckStep> PageChecks(Page page) {
-    switch (page) {
-    case Page::Indic: return IndicChecks();
-    case Page::Parts: return PartsChecks();
-    case Page::Shleifs: return ShleifChecks();
-    case Page::Rele: return ReleChecks();
-    case Page::Keys: return KeysChecks();
-    case Page::Common: return CommonChecks();
-    case Page::Mode: return {};
-    }
-    return {};
+    const PageFacts& facts = PageTable()[static_cast<size_t>(page)];
+    return facts.checks ? facts.checks() : std::vector<CheckStep>{};
 }
 
 std::vector<Fault> AllFaults(const T_Command_DEVICE& device) {

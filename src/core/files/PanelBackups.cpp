@@ -1,0 +1,122 @@
+#include "files/PanelBackups.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "crypto/CryptoFile.h"
+#include "files/ConfigLoad.h"
+#include "files/FormatGroups.h"
+#include "model/Device.h"
+#include "text/Cp1251.h"
+#include "text/TextLines.h"
+
+namespace travo {
+namespace {
+
+constexpr std::string_view kSuffix = ".ini";
+
+bool Forbidden(unsigned char c) {
+    return c < 0x20 || c == 0x7F ||
+           std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// A part of a file name: no character a file system refuses, no blank or dot at an
+// end (Windows drops them), never empty.
+std::string NamePart(std::string_view cp1251, char separator, std::string_view fallback) {
+    std::string part(TrimBlanks(cp1251));
+    for (char& c : part) {
+        if (Forbidden(static_cast<unsigned char>(c)) || c == separator) c = '-';
+    }
+    while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
+    while (!part.empty() && part.front() == '.') part.erase(0, 1);
+    return part.empty() ? std::string(fallback) : Cp1251ToUtf8(part);
+}
+
+bool Digits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "YYYY-MM-DD_HHMMSS", the time a copy was made.
+bool IsStamp(std::string_view s) {
+    return s.size() == 17 && Digits(s.substr(0, 4)) && s[4] == '-' && Digits(s.substr(5, 2)) &&
+           s[7] == '-' && Digits(s.substr(8, 2)) && s[10] == '_' && Digits(s.substr(11, 6));
+}
+
+} // namespace
+
+PanelIdentity IdentifyPanel(const std::string& oldBytes, const std::string& diskSerial) {
+    PanelIdentity panel;
+    if (AfterSignature(oldBytes)) {
+        const CryptoHeader header = ReadCryptoHeader(oldBytes);
+        panel.alias = std::string(TrimBlanks(header.alias));
+        if (!TrimBlanks(header.ident).empty()) panel.identifier = FormatIdentifier(header.ident);
+    } else {
+        T_Command_DEVICE old;
+        LoadConfigText(old, JoinLines(SplitLines(oldBytes)));
+        panel.alias = std::string(TrimBlanks(old.Commands(kind::DeviceName)[0].GetText(1)));
+    }
+    if (panel.identifier.empty()) panel.identifier = diskSerial;
+    return panel;
+}
+
+std::string BackupFileName(const PanelIdentity& panel, const Stamp& when) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
+                  when.day, when.hour, when.minute, when.second);
+    // The identifier holds no "_", so that a name reads back from its right end.
+    return NamePart(panel.alias, '\0', "без-имени") + "_" +
+           NamePart(panel.identifier, '_', "без-номера") + "_" + stamp + std::string(kSuffix);
+}
+
+std::optional<BackupName> ParseBackupFileName(std::string_view name) {
+    if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix)
+        return std::nullopt;
+    name.remove_suffix(kSuffix.size());
+    BackupName parsed;
+    // A copy made in the same second as another carries "-2", "-3", ...
+    if (const auto dash = name.rfind('-');
+        dash != std::string_view::npos && dash >= 17 && name.size() - dash <= 4 &&
+        Digits(name.substr(dash + 1)) && IsStamp(name.substr(dash - 17, 17))) {
+        parsed.copy = std::stoi(std::string(name.substr(dash + 1)));
+        name = name.substr(0, dash);
+    }
+    if (name.size() < 18 + 3 || !IsStamp(name.substr(name.size() - 17)) ||
+        name[name.size() - 18] != '_')
+        return std::nullopt;
+    parsed.stamp = std::string(name.substr(name.size() - 17));
+    const std::string_view panel = name.substr(0, name.size() - 18);
+    const auto cut = panel.rfind('_');
+    if (cut == std::string_view::npos || cut == 0 || cut + 1 == panel.size()) return std::nullopt;
+    parsed.panel = std::string(panel);
+    parsed.alias = std::string(panel.substr(0, cut));
+    parsed.identifier = std::string(panel.substr(cut + 1));
+    return parsed;
+}
+
+std::vector<std::string> BackupsToDelete(const std::vector<std::string>& names, std::size_t keep) {
+    struct Copy {
+        BackupName parsed;
+        std::string name;
+    };
+    std::map<std::string, std::vector<Copy>> byPanel;
+    for (const std::string& name : names) {
+        if (auto parsed = ParseBackupFileName(name))
+            byPanel[parsed->panel].push_back({std::move(*parsed), name});
+    }
+    std::vector<std::string> doomed;
+    for (auto& [panel, copies] : byPanel) {
+        std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+            return std::tie(a.parsed.stamp, a.parsed.copy, a.name) <
+                   std::tie(b.parsed.stamp, b.parsed.copy, b.name);
+        });
+        // The first copy stays for good; of the others the newest keep.
+        if (copies.size() <= keep + 1) continue;
+        for (std::size_t i = 1; i < copies.size() - keep; ++i) doomed.push_back(copies[i].name);
+    }
+    return doomed;
+}
+
+} // namespace travo

@@ -1,0 +1,47 @@
+#pragma once
+// Copies of what a panel held before a write replaced it: named by the panel and
+// the time, kept per panel.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace travo {
+
+// Which panel a copy came from, in Windows-1251.
+struct PanelIdentity {
+    std::string alias;
+    std::string identifier;
+};
+
+// A local time to the second.
+struct Stamp {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The panel as its old file and its disk tell it: a protected file's header gives
+// alias and identifier; a plain one gives its device name as the alias; where the
+// file carries no identifier, the disk's serial stands for it.
+PanelIdentity IdentifyPanel(const std::string& oldBytes, const std::string& diskSerial);
+
+// "<alias>_<identifier>_<YYYY-MM-DD_HHMMSS>.ini" in UTF-8 (as paths are named),
+// with every character a file name cannot hold replaced.
+std::string BackupFileName(const PanelIdentity& panel, const Stamp& when);
+
+struct BackupName {
+    std::string panel; // "<alias>_<identifier>": the copies of one panel share it
+    std::string alias, identifier;
+    std::string stamp; // "YYYY-MM-DD_HHMMSS", which sorts as the time does
+    int copy = 1;      // the second copy made in the same second is 2, and so on
+};
+// What a backup's file name says; nothing for a name that is no backup's.
+std::optional<BackupName> ParseBackupFileName(std::string_view name);
+
+inline constexpr std::size_t kBackupsKept = 20;
+// Of the file names in a backups folder, those to delete so that each panel keeps
+// its first copy and the newest `keep` of the others. Other names are never chosen.
+std::vector<std::string> BackupsToDelete(const std::vector<std::string>& names,
+                                         std::size_t keep = kBackupsKept);
+
+} // namespace travo

@@ -1,0 +1,89 @@
+#include "files/PanelWrite.h"
+
+#include "files/FileBytes.h"
+
+namespace travo {
+namespace {
+
+// Far above any configuration, so that whatever a panel holds is copied whole.
+constexpr std::size_t kBackupReadLimit = std::size_t{16} << 20;
+
+// A copy of the panel's file, read back; its path, or nothing when it was not kept.
+std::optional<std::filesystem::path> KeepCopy(PanelIo& io, const PanelWriteRequest& request,
+                                              const std::string& old) {
+    if (request.backups.empty() || !io.MakeFolder(request.backups)) return std::nullopt;
+    const PanelIdentity panel = IdentifyPanel(old, io.DiskSerial(request.disk));
+    std::string name = BackupFileName(panel, request.now);
+    std::filesystem::path copy = request.backups / PathFromUtf8(name);
+    // Never over an earlier copy: one made in the same second gets a number.
+    for (int n = 2; io.Exists(copy); ++n) {
+        std::string numbered = name;
+        numbered.insert(numbered.size() - 4, "-" + std::to_string(n));
+        copy = request.backups / PathFromUtf8(numbered);
+    }
+    if (io.Replace(copy, old, std::nullopt) != WriteFault::None) return std::nullopt;
+    if (io.ReadBackFromDisk(copy, old) != ReadBack::Same) {
+        io.Remove(copy); // a copy that does not hold the panel's bytes is no copy
+        return std::nullopt;
+    }
+    return copy;
+}
+
+void Prune(PanelIo& io, const std::filesystem::path& backups) {
+    for (const std::string& name : BackupsToDelete(io.FileNames(backups)))
+        io.Remove(backups / PathFromUtf8(name));
+}
+
+} // namespace
+
+PanelWriteResult CheckPanel(PanelIo& io, const PanelDisk& disk) {
+    if (!io.StillThere(disk)) return PanelWriteResult::DiskGone;
+    if (io.Exists(disk.root / "lock.txt")) return PanelWriteResult::Armed;
+    return PanelWriteResult::Written;
+}
+
+PanelWriteOutcome WriteToPanel(PanelIo& io, const PanelWriteRequest& request) {
+    PanelWriteOutcome outcome;
+    outcome.result = CheckPanel(io, request.disk);
+    if (outcome.result != PanelWriteResult::Written) return outcome;
+
+    const std::filesystem::path config = request.disk.root / "config.ini";
+    if (request.backup && io.Exists(config)) {
+        std::optional<std::filesystem::path> copy;
+        if (const auto old = io.Read(config, kBackupReadLimit)) copy = KeepCopy(io, request, *old);
+        if (copy) {
+            outcome.backup = *copy;
+            Prune(io, request.backups);
+        } else if (!request.writeWithoutBackup || !request.writeWithoutBackup()) {
+            outcome.result = PanelWriteResult::BackupFailed;
+            return outcome;
+        }
+        if (!copy) {
+            // The question may have stood on screen a long while.
+            outcome.result = CheckPanel(io, request.disk);
+            if (outcome.result != PanelWriteResult::Written) return outcome;
+        }
+    }
+
+    switch (io.Replace(config, request.text, request.disk.volume)) {
+    case WriteFault::None: break;
+    case WriteFault::ReadOnly: outcome.result = PanelWriteResult::ReadOnly; return outcome;
+    case WriteFault::OtherVolume: outcome.result = PanelWriteResult::DiskGone; return outcome;
+    case WriteFault::NotRegular:
+    case WriteFault::CannotCreate:
+    case WriteFault::CannotWrite: outcome.result = PanelWriteResult::CannotWrite; return outcome;
+    }
+    switch (io.ReadBackFromDisk(config, request.text)) {
+    case ReadBack::Same: break;
+    case ReadBack::Differs: outcome.result = PanelWriteResult::ReadBackDiffers; return outcome;
+    case ReadBack::Unreadable:
+        outcome.result = PanelWriteResult::ReadBackUnreadable;
+        return outcome;
+    }
+    const bool clock = io.Replace(request.disk.root / "clock.txt", kClockFileText,
+                                  request.disk.volume) == WriteFault::None;
+    outcome.result = clock ? PanelWriteResult::Written : PanelWriteResult::ClockNotWritten;
+    return outcome;
+}
+
+} // namespace travo

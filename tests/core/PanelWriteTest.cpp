@@ -1,0 +1,245 @@
+// The one routine that writes to a panel: its steps in their order, and every
+// refusal leaving the panel's files byte for byte as they were.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "files/PanelWrite.h"
+
+using namespace travo;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = "/media/panel";
+const fs::path kConfig = kRoot / "config.ini";
+const fs::path kClock = kRoot / "clock.txt";
+const fs::path kBackups = "/home/u/backups";
+const fs::path kCopy = kBackups / "Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+
+// A panel's disk and the workstation's folders in memory, with every failure a
+// system can give on call.
+class FakePanel : public PanelIo {
+public:
+    std::map<fs::path, std::string> files;
+    bool there = true;
+    std::set<fs::path> readOnly, unreadable, lostWrites, noFolder;
+    std::set<fs::path> noReadBack;   // written, but the disk gives nothing back
+    std::set<fs::path> failing;      // a replace fails: the disk is full
+    bool otherVolume = false;        // the panel's files would land elsewhere
+    std::function<void()> onReplace; // runs before each replace
+    std::vector<std::string> log;
+
+    bool StillThere(const PanelDisk& disk) override {
+        log.push_back("there? " + disk.root.string());
+        return there && disk.volume == 7;
+    }
+    bool Exists(const fs::path& path) override { return files.count(path) > 0; }
+    std::optional<std::string> Read(const fs::path& path, std::size_t) override {
+        log.push_back("read " + path.string());
+        if (!files.count(path) || unreadable.count(path)) return std::nullopt;
+        return files[path];
+    }
+    WriteFault Replace(const fs::path& path, const std::string& bytes,
+                       std::optional<std::uint64_t> volume) override {
+        log.push_back("replace " + path.string());
+        if (onReplace) onReplace();
+        if (noFolder.count(path.parent_path())) return WriteFault::CannotCreate;
+        if (readOnly.count(path)) return WriteFault::ReadOnly;
+        if (failing.count(path)) return WriteFault::CannotWrite;
+        if (volume && otherVolume) return WriteFault::OtherVolume;
+        files[path] = lostWrites.count(path) ? std::string("lost") : bytes;
+        return WriteFault::None;
+    }
+    ReadBack ReadBackFromDisk(const fs::path& path, const std::string& expected) override {
+        log.push_back("read back " + path.string());
+        if (!files.count(path) || noReadBack.count(path)) return ReadBack::Unreadable;
+        return files[path] == expected ? ReadBack::Same : ReadBack::Differs;
+    }
+    bool MakeFolder(const fs::path& folder) override { return !noFolder.count(folder); }
+    std::vector<std::string> FileNames(const fs::path& folder) override {
+        std::vector<std::string> names;
+        for (const auto& [path, bytes] : files) {
+            if (path.parent_path() == folder) names.push_back(path.filename().string());
+        }
+        return names;
+    }
+    void Remove(const fs::path& path) override {
+        log.push_back("remove " + path.filename().string());
+        files.erase(path);
+    }
+    std::string DiskSerial(const PanelDisk&) override { return "1A2B-3C4D"; }
+
+    // The panel's files, to compare before and after.
+    std::map<fs::path, std::string> OnPanel() const {
+        std::map<fs::path, std::string> panel;
+        for (const auto& [path, bytes] : files) {
+            if (path.parent_path() == kRoot) panel[path] = bytes;
+        }
+        return panel;
+    }
+};
+
+PanelWriteRequest Request() {
+    PanelWriteRequest r;
+    r.disk = {kRoot, 7};
+    r.text = "new configuration\r\n";
+    r.backups = kBackups;
+    r.now = {2026, 12, 11, 19, 5, 42};
+    return r;
+}
+
+} // namespace
+
+TEST(PanelWrite, ACleanWriteInItsOrder) {
+    FakePanel panel;
+    panel.files[kConfig] = "oa-Sklad\r\n";
+    const PanelWriteOutcome out = WriteToPanel(panel, Request());
+    EXPECT_EQ(out.result, PanelWriteResult::Written);
+    EXPECT_EQ(out.backup, kCopy);
+    EXPECT_EQ(panel.files[kCopy], "oa-Sklad\r\n");
+    EXPECT_EQ(panel.files[kConfig], "new configuration\r\n");
+    EXPECT_EQ(panel.files[kClock], "TRAVO 4GSM clock file");
+    EXPECT_EQ(panel.files[kClock].size(), 21u);
+    const std::vector<std::string> order = {
+        "there? /media/panel",         "read " + kConfig.string(),
+        "replace " + kCopy.string(),   "read back " + kCopy.string(),
+        "replace " + kConfig.string(), "read back " + kConfig.string(),
+        "replace " + kClock.string(),
+    };
+    EXPECT_EQ(panel.log, order);
+}
+
+TEST(PanelWrite, APanelWithoutAConfigurationNeedsNoCopy) {
+    FakePanel panel;
+    panel.noFolder.insert(kBackups); // would fail, were a copy made
+    const PanelWriteOutcome out = WriteToPanel(panel, Request());
+    EXPECT_EQ(out.result, PanelWriteResult::Written);
+    EXPECT_TRUE(out.backup.empty());
+    EXPECT_EQ(panel.files[kConfig], "new configuration\r\n");
+}
+
+// Every refusal before the write leaves the panel's files exactly as they were,
+// keeps no copy, and asks nothing it need not ask.
+TEST(PanelWrite, RefusalsLeaveThePanelAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(FakePanel&, PanelWriteRequest&)> arrange;
+        PanelWriteResult result;
+        bool copyKept;
+    } const cases[] = {
+        {"disk gone", [](FakePanel& p, auto&) { p.there = false; }, PanelWriteResult::DiskGone,
+         false},
+        {"another volume at the root", [](FakePanel&, auto& r) { r.disk.volume = 8; },
+         PanelWriteResult::DiskGone, false},
+        {"armed", [](FakePanel& p, auto&) { p.files[kRoot / "lock.txt"] = ""; },
+         PanelWriteResult::Armed, false},
+        {"no backups folder", [](FakePanel& p, auto&) { p.noFolder.insert(kBackups); },
+         PanelWriteResult::BackupFailed, false},
+        {"no backups folder named", [](FakePanel&, auto& r) { r.backups.clear(); },
+         PanelWriteResult::BackupFailed, false},
+        {"the panel's file unreadable", [](FakePanel& p, auto&) { p.unreadable.insert(kConfig); },
+         PanelWriteResult::BackupFailed, false},
+        {"the copy lost", [](FakePanel& p, auto&) { p.lostWrites.insert(kCopy); },
+         PanelWriteResult::BackupFailed, false},
+        {"the copy not written", [](FakePanel& p, auto&) { p.failing.insert(kCopy); },
+         PanelWriteResult::BackupFailed, false},
+        {"copy refused when asked",
+         [](FakePanel& p, auto& r) {
+             p.noFolder.insert(kBackups);
+             r.writeWithoutBackup = [] { return false; };
+         },
+         PanelWriteResult::BackupFailed, false},
+        {"the disk went while asked",
+         [](FakePanel& p, auto& r) {
+             p.noFolder.insert(kBackups);
+             r.writeWithoutBackup = [&p] { return !(p.there = false); };
+         },
+         PanelWriteResult::DiskGone, false},
+        {"read-only", [](FakePanel& p, auto&) { p.readOnly.insert(kConfig); },
+         PanelWriteResult::ReadOnly, true},
+        {"full disk", [](FakePanel& p, auto&) { p.failing.insert(kConfig); },
+         PanelWriteResult::CannotWrite, true},
+        {"unmounted during the write", [](FakePanel& p, auto&) { p.otherVolume = true; },
+         PanelWriteResult::DiskGone, true},
+    };
+    for (const Case& c : cases) {
+        FakePanel panel;
+        panel.files[kConfig] = "oa-Sklad\r\n";
+        PanelWriteRequest request = Request();
+        c.arrange(panel, request);
+        const auto before = panel.OnPanel();
+        const PanelWriteOutcome out = WriteToPanel(panel, request);
+        EXPECT_EQ(out.result, c.result) << c.name;
+        EXPECT_EQ(panel.OnPanel(), before) << c.name;
+        EXPECT_EQ(panel.files.count(kCopy) > 0, c.copyKept) << c.name;
+        EXPECT_EQ(out.backup.empty(), !c.copyKept) << c.name;
+    }
+}
+
+TEST(PanelWrite, WithoutACopyOnlyWhenAskedAndAnswered) {
+    int asked = 0;
+    FakePanel panel;
+    panel.files[kConfig] = "old";
+    panel.noFolder.insert(kBackups);
+    PanelWriteRequest request = Request();
+    request.writeWithoutBackup = [&asked] { return ++asked > 0; };
+    EXPECT_EQ(WriteToPanel(panel, request).result, PanelWriteResult::Written);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(panel.files[kConfig], "new configuration\r\n");
+    // Not wanted at all: nothing is copied and nothing asked.
+    FakePanel plain;
+    plain.files[kConfig] = "old";
+    request.backup = false;
+    asked = 0;
+    EXPECT_EQ(WriteToPanel(plain, request).result, PanelWriteResult::Written);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(plain.FileNames(kBackups), std::vector<std::string>{});
+}
+
+// After the write, what the disk gives back decides; the clock waits for it, and
+// the copy stays to go back to.
+TEST(PanelWrite, AReadBackThatFailsWritesNoClock) {
+    for (const bool lost : {true, false}) {
+        FakePanel panel;
+        panel.files[kConfig] = "oa-Sklad\r\n";
+        (lost ? panel.lostWrites : panel.noReadBack).insert(kConfig);
+        const PanelWriteOutcome out = WriteToPanel(panel, Request());
+        EXPECT_EQ(out.result,
+                  lost ? PanelWriteResult::ReadBackDiffers : PanelWriteResult::ReadBackUnreadable);
+        EXPECT_EQ(out.backup, kCopy);
+        EXPECT_EQ(panel.files.count(kClock), 0u);
+        EXPECT_EQ(panel.files[kCopy], "oa-Sklad\r\n");
+    }
+    FakePanel panel;
+    panel.failing.insert(kClock);
+    EXPECT_EQ(WriteToPanel(panel, Request()).result, PanelWriteResult::ClockNotWritten);
+    EXPECT_EQ(panel.files[kConfig], "new configuration\r\n");
+}
+
+TEST(PanelWrite, CopiesInOneSecondAndCopiesBeyondWhatIsKept) {
+    FakePanel panel;
+    panel.files[kConfig] = "oa-Sklad\r\n";
+    panel.files[kCopy] = "earlier the same second";
+    EXPECT_EQ(WriteToPanel(panel, Request()).backup,
+              kBackups / "Sklad_1A2B-3C4D_2026-12-11_190542-2.ini");
+    EXPECT_EQ(panel.files[kCopy], "earlier the same second");
+
+    // 25 copies of this panel and one of another: the first and the newest 20 stay.
+    FakePanel full;
+    full.files[kConfig] = "oa-Sklad\r\n";
+    for (int day = 1; day <= 25; ++day)
+        full.files[kBackups / BackupFileName({"Sklad", "1A2B-3C4D"}, {2026, 11, day, 9, 0, 0})] =
+            "old";
+    full.files[kBackups / "Other_1_2026-01-01_000000.ini"] = "other panel";
+    const fs::path made = WriteToPanel(full, Request()).backup;
+    EXPECT_TRUE(full.files.count(made));
+    EXPECT_TRUE(full.files.count(kBackups / "Sklad_1A2B-3C4D_2026-11-01_090000.ini"));
+    EXPECT_TRUE(full.files.count(kBackups / "Other_1_2026-01-01_000000.ini"));
+    for (int day = 2; day <= 6; ++day)
+        EXPECT_FALSE(full.files.count(
+            kBackups / BackupFileName({"Sklad", "1A2B-3C4D"}, {2026, 11, day, 9, 0, 0})))
+            << day;
+    EXPECT_EQ(full.FileNames(kBackups).size(), 1u + 20u + 1u);
+}
