@@ -433,10 +433,12 @@ TEST_F(CliCrypto, OutputsGoThroughLinksAndNeverReplaceADevice) {
         args.push_back(link.string());
         const auto r = RunProcess(Cli(), args);
         EXPECT_EQ(r.exitCode, 0) << c.name << r.err;
+        // Links, pipes and devices are this system's: a Windows program under wine sees
+        // a link as the file it names, and replaces it as a file.
+        if (ForeignCli()) continue;
         EXPECT_TRUE(fs::is_symlink(link)) << c.name;
         EXPECT_NE(ReadFile(target), "old") << c.name;
 
-        if (ForeignCli()) continue; // pipes and devices are this system's
         const fs::path fifo = dir.Path() / (std::string(c.name) + "-pipe");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         std::vector<fs::path> special = {fifo};
