@@ -114,12 +114,28 @@ run() { # name, command...
 }
 
 gtest_programs() {
-    local bad=0
-    run "core tests" wine "$build/tests/core/core_tests.exe" || bad=1
-    run "CLI tests" wine "$build/tests/cli/cli_tests.exe" || bad=1
-    # The registry test writes the program's own keys: this prefix is thrown away.
-    run "platform tests" env TRAVO_REGISTRY_TEST=1 wine "$build/tests/platform/platform_tests.exe" ||
-        bad=1
+    local bad=0 exe
+    local programs=("$build"/tests/*/*_tests.exe)
+    [ -e "${programs[0]}" ] || { echo "no GoogleTest program was built"; return 1; }
+    for exe in "${programs[@]}"; do
+        local name start=$SECONDS
+        name="$(basename "$exe" .exe)"
+        # The registry test writes the program's own keys: this prefix is thrown away.
+        if TRAVO_REGISTRY_TEST=1 timeout 600 wine "$exe" >"$work/$name.log" 2>&1; then
+            # Each skipped test with the reason it gave.
+            awk '/: Skipped$/ { getline reason }
+                 /^\[  SKIPPED \] [A-Za-z].* ms\)$/ { sub(/ \(.*/, ""); sub(/^\[  SKIPPED \] /, "")
+                                                    print "        skipped " $0 ": " reason }' \
+                "$work/$name.log" >"$work/$name.skips"
+            echo "ok    $name: $(grep -h '^\[  PASSED  \]' "$work/$name.log" | sed 's/.*\] //')" \
+                "$(wc -l <"$work/$name.skips") skipped, $((SECONDS - start)) s"
+            cat "$work/$name.skips"
+        else
+            echo "FAIL  $name"
+            grep -h -B2 -A8 'Failure' "$work/$name.log" | head -n 40 || tail -n 40 "$work/$name.log"
+            bad=1
+        fi
+    done
     return $bad
 }
 
@@ -337,16 +353,71 @@ smoke() {
     return $bad
 }
 
-# The CLI's listing of the drives and a write to the panel through the guarded path:
-# with a CLI that has them.
+# The CLI's listing of the drives and a write to the panel's disk (drive P:, a folder
+# here) through the guarded path, as an installer's script would, with a CLI that
+# has them.
 panel_write() {
     if ! wine "$windows_cli" disks >"$work/disks.txt" 2>/dev/null; then
         echo "SKIP panel write under wine: this CLI has no write command yet"
         return 0
     fi
-    local bad=0
-    grep -q 'P:' "$work/disks.txt" || { echo "FAIL  travo4gsm-cli disks does not list P:"; bad=1; }
-    cat "$work/disks.txt"
+    local bad=0 code=0
+    if grep -q $'^P:\t.*\tremovable' "$work/disks.txt"; then
+        echo "ok    travo4gsm-cli disks lists P: as removable"
+    else
+        echo "FAIL  travo4gsm-cli disks does not list P:: $(cat "$work/disks.txt")"
+        bad=1
+    fi
+    # A configuration that passes the check: the defaults and a key.
+    printf 'ks1-site key\r\nks2-site key\r\n' >"$work/site.ini"
+    printf 'oa-Sklad\r\nst-91\r\n' >"$panel/config.ini"
+    cp "$panel/config.ini" "$work/old.ini"
+    wine "$windows_cli" write "$work/site.ini" --to P: >"$work/write.out" 2>"$work/write.err" ||
+        code=$?
+    if [ $code -ne 0 ]; then
+        echo "FAIL  write --to P: exit $code: $(cat "$work/write.err")"
+        return 1
+    fi
+    echo "ok    write --to P: (exit 0)"
+    [ "$(wc -c <"$panel/clock.txt")" = 21 ] && echo "ok    clock.txt: 21 bytes" ||
+        { echo "FAIL  clock.txt"; bad=1; }
+    if "$linux_cli" diff "$work/site.ini" "$panel/config.ini" >/dev/null; then
+        echo "ok    config.ini on P: holds the configuration"
+    else
+        echo "FAIL  config.ini on P: differs from the configuration"
+        bad=1
+    fi
+    # The copy of the panel's old file, named by the panel, in %APPDATA%\travo4gsm\backups.
+    local copy
+    copy="$(tr -d '\r' <"$work/write.out")"
+    case "$copy" in
+    'C:\users\'*'\AppData\Roaming\travo4gsm\backups\Sklad_'*.ini)
+        copy="$WINEPREFIX/drive_c/${copy#C:\\}"
+        if cmp -s "${copy//\\//}" "$work/old.ini"; then
+            echo "ok    the old config.ini kept under %APPDATA%: $(basename "${copy//\\//}")"
+        else
+            echo "FAIL  the copy under %APPDATA% does not hold the old bytes"
+            bad=1
+        fi
+        ;;
+    *)
+        echo "FAIL  the copy of the old config.ini: '$copy'"
+        bad=1
+        ;;
+    esac
+    # An armed panel: refused, its files as they were.
+    touch "$panel/lock.txt"
+    local before
+    before="$(cd "$panel" && sha256sum config.ini clock.txt)"
+    code=0
+    wine "$windows_cli" write "$work/site.ini" --to P: >/dev/null 2>&1 || code=$?
+    if [ $code -eq 77 ] && [ "$before" = "$(cd "$panel" && sha256sum config.ini clock.txt)" ]; then
+        echo "ok    an armed panel (lock.txt) is refused (exit 77), its files untouched"
+    else
+        echo "FAIL  an armed panel: exit $code"
+        bad=1
+    fi
+    rm "$panel/lock.txt"
     return $bad
 }
 
