@@ -76,12 +76,12 @@ int RunEditor(int argc, char** argv) {
 
     AppState state;
     const QString programFolder = QCoreApplication::applicationDirPath();
-    state.settings.ProgramPath = PathFromQ(QDir::toNativeSeparators(programFolder + "/"));
+    state.settings.ProgramPath = PathFromQ(QDir::toNativeSeparators(programFolder + u'/'));
     // An installed program's folder cannot take the saved files: the documents can.
     if (!QFileInfo(programFolder).isWritable()) {
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        state.settings.DefaultSavePath = PathFromQ(QDir::toNativeSeparators(documents + "/"));
+        state.settings.DefaultSavePath = PathFromQ(QDir::toNativeSeparators(documents + u'/'));
     }
     state.store = QtSettingsStore::OpenDefault();
 

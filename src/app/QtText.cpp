@@ -12,7 +12,7 @@ QString QFromCp1251(std::string_view cp1251) {
 
 QString QFromUtf8(std::string_view utf8) {
     QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    s.replace(QChar('\r'), QChar('\n'));
+    s.replace(u'\r', u'\n');
     return s;
 }
 

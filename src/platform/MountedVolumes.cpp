@@ -5,24 +5,27 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStorageInfo>
+#include <algorithm>
+#include <string_view>
 
 namespace travo {
 namespace {
 
 QString WithSlash(QString path) {
-    if (!path.endsWith('/')) path += '/';
+    if (!path.endsWith(u'/')) path += u'/';
     return path;
 }
 
 QString WithoutSlash(QString path) {
-    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
     return path;
 }
 
 bool IsRemoteType(const QString& type) {
-    static const QStringList remote = {"nfs", "nfs4", "cifs",       "smbfs", "smb3", "sshfs",
-                                       "9p",  "afs",  "fuse.sshfs", "davfs", "ncpfs"};
-    return remote.contains(type);
+    static constexpr std::u16string_view remote[] = {u"nfs",        u"nfs4",  u"cifs", u"smbfs",
+                                                     u"smb3",       u"sshfs", u"9p",   u"afs",
+                                                     u"fuse.sshfs", u"davfs", u"ncpfs"};
+    return std::find(std::begin(remote), std::end(remote), QStringView(type)) != std::end(remote);
 }
 
 QString ReadLine(const QString& path) {
@@ -56,16 +59,16 @@ std::vector<Mount> MountedVolumes::SystemMounts() {
 
 DriveKind MountedVolumes::Classify(const Mount& mount) const {
     if (IsRemoteType(mount.type)) return DriveKind::Remote;
-    if (mount.type == "iso9660" || mount.type == "udf") return DriveKind::CdRom;
-    if (!mount.device.startsWith("/dev/")) return DriveKind::Other; // in memory and the like
+    if (mount.type == u"iso9660" || mount.type == u"udf") return DriveKind::CdRom;
+    if (!mount.device.startsWith(u"/dev/")) return DriveKind::Other; // in memory and the like
     const QString device = QFileInfo(mount.device).canonicalFilePath();
     const QString name = QFileInfo(device.isEmpty() ? mount.device : device).fileName();
-    if (name.startsWith("sr")) return DriveKind::CdRom;
+    if (name.startsWith(u"sr")) return DriveKind::CdRom;
     // A partition's block device stands below its disk's in /sys.
-    QString block = QFileInfo(sysRoot_ + "/class/block/" + name).canonicalFilePath();
+    QString block = QFileInfo(sysRoot_ + u"/class/block/" + name).canonicalFilePath();
     if (block.isEmpty()) return DriveKind::Fixed;
-    if (QFileInfo::exists(block + "/partition")) block = QFileInfo(block).path();
-    if (ReadLine(block + "/removable") == "1" || block.contains("/usb"))
+    if (QFileInfo::exists(block + u"/partition")) block = QFileInfo(block).path();
+    if (ReadLine(block + u"/removable") == u"1" || block.contains(u"/usb"))
         return DriveKind::Removable;
     return DriveKind::Fixed;
 }
@@ -79,7 +82,7 @@ std::vector<Drive> MountedVolumes::Drives() {
         }
         drives.push_back({root, WithoutSlash(path), kind, mount.label, mount.serial});
     };
-    add("/", DriveKind::Fixed, {});
+    add(QStringLiteral("/"), DriveKind::Fixed, {});
     if (!home_.isEmpty()) add(home_, DriveKind::Fixed, {});
     for (const Mount& m : mounts_()) add(m.root, Classify(m), m);
     return drives;

@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWheelEvent>
@@ -16,7 +19,65 @@
 
 namespace travo::test {
 
+namespace {
+QObject& Answers() {
+    static QObject answers;
+    return answers;
+}
+
+// An answer is at work on its dialog (it may wait for the dialog a while).
+int answering = 0;
+
+// What a dialog says: its name and its texts, for a failure to show.
+QString Describe(QDialog* d) {
+    QStringList texts;
+    for (QLabel* label : d->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) texts << label->text();
+    }
+    return QStringLiteral("%1 (%2) \"%3\"")
+        .arg(d->objectName(), QString::fromLatin1(d->metaObject()->className()),
+             texts.join(QStringLiteral(" | ")));
+}
+
+// A modal dialog that no answer waits for would stop the test program until a
+// timeout kills it: it fails the test at once, named, and is closed.
+class UnexpectedDialogs : public QObject {
+public:
+    UnexpectedDialogs() {
+        auto* timer = new QTimer(this);
+        timer->setInterval(50);
+        connect(timer, &QTimer::timeout, this, [this] { Tick(); });
+        timer->start();
+    }
+
+private:
+    void Tick() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const bool expected = answering > 0 || !Answers().findChildren<QTimer*>().isEmpty();
+        if (!dialog || !dialog->isVisible() || expected) {
+            seen_ = nullptr;
+            return;
+        }
+        if (seen_ != dialog) { // a moment for a test that answers it by other means
+            seen_ = dialog;
+            since_.start();
+            return;
+        }
+        if (since_.elapsed() < kGrace) return;
+        seen_ = nullptr;
+        QTest::qFail(
+            qPrintable(QStringLiteral("a dialog the test did not expect: ") + Describe(dialog)),
+            __FILE__, __LINE__);
+        dialog->done(QDialog::Rejected);
+    }
+    static constexpr int kGrace = 250;
+    QPointer<QDialog> seen_;
+    QElapsedTimer since_;
+};
+} // namespace
+
 void SetUpGuiTests() {
+    static UnexpectedDialogs guard;
     QStandardPaths::setTestModeEnabled(true);
     InstallQtTranslations(); // as the program does
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -25,13 +86,6 @@ void SetUpGuiTests() {
     font.setPointSize(9);
     QApplication::setFont(font);
 }
-
-namespace {
-QObject& Answers() {
-    static QObject answers;
-    return answers;
-}
-} // namespace
 
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);
@@ -53,7 +107,9 @@ void WhenModal(std::function<void(QDialog*)> answer) {
         timer->stop();
         timer->setParent(nullptr);
         timer->deleteLater();
+        ++answering;
         answer(dialog);
+        --answering;
     });
     timer->start();
 }

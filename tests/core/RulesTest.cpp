@@ -384,9 +384,8 @@ TEST(Validation, PageCaptions) {
 TEST(PageTable, EveryPageOnceAndTheOrdersFromIt) {
     for (std::size_t i = 0; i < kPageCount; ++i)
         EXPECT_EQ(static_cast<std::size_t>(PageTable()[i].page), i);
-    const std::array<Page, kPageCount> validation = {Page::Mode,    Page::Indic, Page::Parts,
-                                                     Page::Shleifs, Page::Rele,  Page::Keys,
-                                                     Page::Common};
+    const std::array<Page, kPageCount> validation = {
+        Page::Mode, Page::Indic, Page::Parts, Page::Shleifs, Page::Rele, Page::Keys, Page::Common};
     EXPECT_EQ(ValidationOrder(), validation);
     const std::vector<Page> unload = {Page::Mode, Page::Indic, Page::Shleifs,
                                       Page::Rele, Page::Keys,  Page::Common};

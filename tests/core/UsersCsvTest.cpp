@@ -295,3 +295,26 @@ TEST(UsersCsv, WhatCarriesNothingIsNotKept) {
         ReadUsersCsv("1;a;;;1" + std::string(1 << 20, ';') + "\n", test::DefaultConfig());
     EXPECT_EQ(wide.rows.size(), 1u);
 }
+
+// The separator is the sign the first line holds most of outside quotes: commas,
+// semicolons and tabs inside a quoted heading do not count.
+TEST(UsersCsv, SeparatorsInsideQuotesDoNotCount) {
+    struct Case {
+        const char* name;
+        std::string table;
+    } const cases[] = {
+        {"semicolons, commas quoted",
+         "\"№, n, no, nr\";\"Имя, псевдоним\";Режим;Код;\"Разделы, 1,2,3,4\"\n7;a;;;\"1,2\"\n"},
+        {"commas, semicolons quoted",
+         "\"№; n; no; nr\",\"Имя; псевдоним\",Режим,Код,\"Разделы; 1;2;3;4\"\n7,a,,,\"1,2\"\n"},
+        {"tabs, commas quoted",
+         "\"№, n, no, nr\"\t\"Имя, псевдоним\"\tРежим\tКод\t\"Разделы, 1,2,3,4\"\n7\ta\t\t\t1,2\n"},
+    };
+    for (const Case& c : cases) {
+        const UsersImport r = ReadUsersCsv(c.table, test::DefaultConfig());
+        ASSERT_EQ(r.rows.size(), 1u)
+            << c.name << ": " << (r.refused.empty() ? "" : Said(r).front());
+        EXPECT_EQ(r.rows[0].number, 7) << c.name;
+        EXPECT_EQ(r.rows[0].parts, (PartSet{1, 2})) << c.name;
+    }
+}

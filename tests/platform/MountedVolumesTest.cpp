@@ -62,6 +62,10 @@ TEST_F(MountedVolumesTest, KindsByWhatTheKernelSays) {
     sys.Disk("pci0000:00/0000:00:1f.2/ata1", "sda", false);
     sys.Disk("pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6", "sdb", false); // a USB disk
     sys.Disk("pci0000:00/0000:00:1d.0/mmc_host/mmc0", "mmcblk0", true, false);
+    // A card reader's card with a partition: the flag is its disk's, the partition has none.
+    sys.Disk("pci0000:00/0000:00:1d.0/mmc_host/mmc1", "mmcblk1", true, true);
+    // A fixed disk whose partition says nothing either: fixed by its disk.
+    sys.Disk("pci0000:00/0000:00:1f.2/ata2", "sdd", false, true);
     MountedVolumes volumes(sys.Root(), {}, QString());
     struct Case {
         Mount mount;
@@ -70,6 +74,8 @@ TEST_F(MountedVolumesTest, KindsByWhatTheKernelSays) {
         {{"/", "/dev/sda1", "ext4"}, DriveKind::Fixed},
         {{"/media/stick", "/dev/sdb1", "vfat"}, DriveKind::Removable},
         {{"/media/card", "/dev/mmcblk0", "exfat"}, DriveKind::Removable},
+        {{"/media/card1", "/dev/mmcblk11", "vfat"}, DriveKind::Removable},
+        {{"/data", "/dev/sdd1", "ext4"}, DriveKind::Fixed},
         {{"/mnt/share", "server:/export", "nfs4"}, DriveKind::Remote},
         {{"/mnt/win", "//pc/share", "cifs"}, DriveKind::Remote},
         {{"/media/cd", "/dev/sr0", "iso9660"}, DriveKind::CdRom},

@@ -110,7 +110,7 @@ void TFormChanges::ShowDifferences(const std::vector<Difference>& differences) {
     StaticTextMessage->setText(differences.empty()
                                    ? QFromUtf8("Изменений нет: в устройстве та же конфигурация")
                                    : QFromUtf8("В устройстве будут изменены настройки (") +
-                                         QString::number(differences.size()) + ")");
+                                         QString::number(differences.size()) + u')');
 }
 
 void TFormChanges::ShowImport(const std::vector<Difference>& differences,
@@ -118,7 +118,7 @@ void TFormChanges::ShowImport(const std::vector<Difference>& differences,
     List(differences, QFromUtf8("Сейчас"), QFromUtf8("Из таблицы"));
     QString message = differences.empty() ? QFromUtf8("Таблица ничего не меняет")
                                           : QFromUtf8("Из таблицы будут изменены настройки (") +
-                                                QString::number(differences.size()) + ")";
+                                                QString::number(differences.size()) + u')';
     if (!refused.empty()) {
         message += QFromUtf8(", строк отклонено: ") + QString::number(refused.size());
         QTreeWidgetItem* group = Group(TV_Changes, QFromUtf8("Отклонённые строки"));
@@ -126,7 +126,7 @@ void TFormChanges::ShowImport(const std::vector<Difference>& differences,
             // The reason across the whole row: it is a sentence, not a value.
             auto* row =
                 new QTreeWidgetItem(group, {QFromUtf8("   Строка ") + QString::number(r.line) +
-                                            ": " + QFromUtf8(RowRefusalTextUtf8(r))});
+                                            u": " + QFromUtf8(RowRefusalTextUtf8(r))});
             row->setFirstColumnSpanned(true);
             row->setToolTip(0, row->text(0).trimmed());
         }

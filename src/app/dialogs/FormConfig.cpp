@@ -66,7 +66,7 @@ TDialogConfig::TDialogConfig(QWidget* parent, HintSwitch showHints)
     ME_PortTM = new MaskEdit(this);
     ME_PortTM->setObjectName("ME_PortTM");
     ME_PortTM->SetMaxLength(3);
-    ME_PortTM->setText("123");
+    ME_PortTM->setText(QStringLiteral("123"));
     L_PortTM->hide();
     ME_PortTM->hide();
 
@@ -161,13 +161,13 @@ void TDialogConfig::CreateMask() {
     }
     for (int g = 0; g < 4; ++g) {
         auto* group = new QGroupBox(QFromUtf8("Элемент №") + QString::number(g + 1), GB_SaveMask);
-        group->setObjectName(("GB_Mask" + QByteArray::number(g + 1)).constData());
+        group->setObjectName(QStringLiteral("GB_Mask") + QString::number(g + 1));
         group->setGeometry(12 + 142 * g, 122, 134, 168);
         SetHelpHint(group, help::MaskElement);
         GB_Mask[static_cast<size_t>(g)] = group;
         for (int k = 0; k < 5; ++k) {
             auto* rb = new QRadioButton(QFromUtf8(kKindCaptions[k]), group);
-            rb->setObjectName((QByteArray(kKindNames[k]) + QByteArray::number(g + 1)).constData());
+            rb->setObjectName(QLatin1StringView(kKindNames[k]) + QString::number(g + 1));
             rb->setGeometry(10, 24 + 28 * k, 120, 22);
             SetHelpHint(rb, help::MaskKindEmpty + k);
             TrackFocus(rb);

@@ -508,21 +508,21 @@ void TForm2::FormShow() {
     state_.working.Reset();
     FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
     QString file;
-    if (!arguments_.isEmpty() && arguments_[0].compare("-debug", Qt::CaseInsensitive) == 0) {
+    if (!arguments_.isEmpty() && arguments_[0].compare(u"-debug", Qt::CaseInsensitive) == 0) {
         PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
         if (arguments_.size() > 1) file = arguments_[1];
     } else if (!arguments_.isEmpty()) {
         file = arguments_[0];
     }
     if (file.isEmpty()) {
-        const QString ini = QDir(folder_).filePath("config.ini");
+        const QString ini = QDir(folder_).filePath(QStringLiteral("config.ini"));
         file = QDir::toNativeSeparators(QFileInfo::exists(ini) ? QStringLiteral("./config.ini")
                                                                : QStringLiteral("./config.cry"));
     }
     const QString path = QDir::isAbsolutePath(file) ? file : QDir(folder_).filePath(file);
     // Anything of that name is tried, so that a folder or a pipe is refused in words.
     const bool exists = QFileInfo::exists(path);
-    const bool isProtected = QFileInfo(file).suffix().compare("cry", Qt::CaseInsensitive) == 0;
+    const bool isProtected = QFileInfo(file).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
 
     bool loaded = false;
     if (exists && !isProtected) {
@@ -551,7 +551,7 @@ void TForm2::FormShow() {
     qApp->installEventFilter(hintHook_);
     PaintFormButtons(this);
     ConfigurationStored();
-    emit startupDone();
+    Q_EMIT startupDone();
 }
 
 void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
@@ -559,7 +559,8 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, co
     QString text = StatusText(kind, ident, date);
     QPalette p = StaticTextStatus->palette();
     const bool armed =
-        !fileName.isEmpty() && QFileInfo::exists(QFileInfo(fileName).dir().filePath("lock.txt"));
+        !fileName.isEmpty() &&
+        QFileInfo::exists(QFileInfo(fileName).dir().filePath(QStringLiteral("lock.txt")));
     if (armed) {
         dialogs_.error->SetMessages(
             QFromUtf8("Прибор находится во взятом состоянии, редактирование параметров невозможно"),

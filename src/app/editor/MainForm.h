@@ -150,7 +150,7 @@ public:
     QTimer* TimerTestListConfig;
     QTimer* T_HideToolTip;
 
-signals:
+Q_SIGNALS:
     // FormShow has opened the start-up file (or the defaults).
     void startupDone();
 

@@ -16,7 +16,7 @@ std::optional<QString> Run(QWidget* parent, const FileRequest& request, bool sav
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
     for (const FileFilter& f : request.filters)
-        filters << f.description + " (" + f.patterns.join(' ') + ")";
+        filters << f.description + u" (" + f.patterns.join(u' ') + u')';
     dialog.setNameFilters(filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
         dialog.selectNameFilter(filters[request.selectedFilter]);

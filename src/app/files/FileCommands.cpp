@@ -39,23 +39,25 @@ FileFilter Filter(const char* description, QStringList patterns) {
 FileRequest OpenRequest() {
     FileRequest r;
     r.filters = {
-        Filter("Конфигурация прибора (*.ini)", {"*.ini"}),
-        Filter("Конфигурация GSM-прибора (*.gsm)", {"*.gsm"}),
-        Filter("Шифрованная конфигурация (*.cry)", {"*.cry"}),
-        Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)", {"*.ini", "*.gsm", "*.cry"})};
+        Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
+        Filter("Конфигурация GSM-прибора (*.gsm)", {QStringLiteral("*.gsm")}),
+        Filter("Шифрованная конфигурация (*.cry)", {QStringLiteral("*.cry")}),
+        Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)",
+               {QStringLiteral("*.ini"), QStringLiteral("*.gsm"), QStringLiteral("*.cry")})};
     r.selectedFilter = 3;
-    r.defaultSuffix = "ini";
+    r.defaultSuffix = QStringLiteral("ini");
     return r;
 }
 
 FileRequest SaveRequest() {
     FileRequest r;
     // No protected files: the program writes plain text only, whatever the name.
-    r.filters = {Filter("Конфигурация прибора (*.ini)", {"*.ini"}),
-                 Filter("Конфигурация GSM-прибора (*.gsm)", {"*.gsm"}),
-                 Filter("Все поддерживаемые форматы (*.ini, *.gsm)", {"*.ini", "*.gsm"})};
+    r.filters = {Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
+                 Filter("Конфигурация GSM-прибора (*.gsm)", {QStringLiteral("*.gsm")}),
+                 Filter("Все поддерживаемые форматы (*.ini, *.gsm)",
+                        {QStringLiteral("*.ini"), QStringLiteral("*.gsm")})};
     r.selectedFilter = 0;
-    r.defaultSuffix = "ini";
+    r.defaultSuffix = QStringLiteral("ini");
     return r;
 }
 
@@ -148,7 +150,7 @@ bool FileCommands::ConfirmChanges(const QString& config) {
 void FileCommands::OpenFileDirectly() {
     const std::optional<QString> path = chooser_.Open(OpenRequest());
     if (!path) return;
-    if (QFileInfo(*path).suffix().compare("cry", Qt::CaseInsensitive) == 0) {
+    if (QFileInfo(*path).suffix().compare(u"cry", Qt::CaseInsensitive) == 0) {
         std::string key = host_.GetDialogs().keyPrompt->FieldText();
         if (!host_.LoadProtectedFile(*path, key)) return;
     } else if (!host_.LoadPlainFile(*path)) {

@@ -27,7 +27,7 @@ namespace {
 enum Column { kKindCol = 0, kAliasCol = 1, kIdentCol = 2, kNameCol = 3 };
 
 const QString kAliasPlaceholder = QStringLiteral("??????????");
-const QString kIdentPlaceholder = QString(4, '?') + '-' + QString(4, '?') + '-' + QString(4, '?');
+const QString kIdentPlaceholder = QStringLiteral("????-????-????");
 // A protected file's header is read from its first bytes only.
 constexpr std::size_t kHeaderBytes = 100;
 

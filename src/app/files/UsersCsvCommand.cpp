@@ -15,10 +15,10 @@ namespace {
 
 FileRequest TableRequest() {
     FileRequest r;
-    r.filters = {{QFromUtf8("Таблица CSV (*.csv)"), {"*.csv"}},
-                 {QFromUtf8("Текст (*.txt)"), {"*.txt"}}};
-    r.defaultSuffix = "csv";
-    r.name = "users.csv";
+    r.filters = {{QFromUtf8("Таблица CSV (*.csv)"), {QStringLiteral("*.csv")}},
+                 {QFromUtf8("Текст (*.txt)"), {QStringLiteral("*.txt")}}};
+    r.defaultSuffix = QStringLiteral("csv");
+    r.name = QStringLiteral("users.csv");
     return r;
 }
 

@@ -39,12 +39,14 @@ MaskEdit* PageIndic::TimeRow(const char* name, const QString& caption, int top, 
     edit->setGeometry(kFieldX, top, 48, 24);
     SetHelpHint(edit, hint);
     spinner = new UpDown(GB_Indic_SignalAndInd, edit, min, max);
-    spinner->setObjectName(QString(name).replace("E_", "UD_"));
+    spinner->setObjectName(
+        QString::fromLatin1(name).replace(QStringLiteral("E_"), QStringLiteral("UD_")));
     spinner->setGeometry(kFieldX + 49, top, 17, 24);
     auto* label = new FocusLabel(caption, GB_Indic_SignalAndInd, edit);
     label->setGeometry(kLabelX, top, 310, 24);
     SetHelpHint(label, hint);
-    (new FocusLabel(":", GB_Indic_SignalAndInd, edit))->setGeometry(kColonX, top, 10, 24);
+    (new FocusLabel(QStringLiteral(":"), GB_Indic_SignalAndInd, edit))
+        ->setGeometry(kColonX, top, 10, 24);
     (new FocusLabel(QFromUtf8(" секунд"), GB_Indic_SignalAndInd, edit))
         ->setGeometry(kFieldX + 70, top, 80, 24);
     frame_.Track(edit, *this);
@@ -72,7 +74,8 @@ void PageIndic::Create_Indic() {
                                      GB_Indic_SignalAndInd, CB_Indic_Zone);
     zoneLabel->setGeometry(kLabelX, 60, 310, 24);
     SetHelpHint(zoneLabel, help::IndicZone);
-    (new FocusLabel(":", GB_Indic_SignalAndInd, CB_Indic_Zone))->setGeometry(kColonX, 60, 10, 24);
+    (new FocusLabel(QStringLiteral(":"), GB_Indic_SignalAndInd, CB_Indic_Zone))
+        ->setGeometry(kColonX, 60, 10, 24);
     // The indicator's partition is taken as soon as the installer picks one.
     QObject::connect(CB_Indic_Zone, &QComboBox::activated, CB_Indic_Zone,
                      [this](int index) { frame_.Working().SetIndicZone(index); });
@@ -89,13 +92,14 @@ void PageIndic::Create_Indic() {
                                        GB_Indic_SignalAndInd, TB_Indic_IntZummer);
     zummerLabel->setGeometry(kLabelX, 92, 310, 24);
     SetHelpHint(zummerLabel, help::IntZummer);
-    (new FocusLabel(":", GB_Indic_SignalAndInd, TB_Indic_IntZummer))
+    (new FocusLabel(QStringLiteral(":"), GB_Indic_SignalAndInd, TB_Indic_IntZummer))
         ->setGeometry(kColonX, 92, 10, 24);
-    L_Indic_IntZummer_3 = new FocusLabel(" (1)", GB_Indic_SignalAndInd, TB_Indic_IntZummer);
+    L_Indic_IntZummer_3 =
+        new FocusLabel(QStringLiteral(" (1)"), GB_Indic_SignalAndInd, TB_Indic_IntZummer);
     L_Indic_IntZummer_3->setObjectName("L_Indic_IntZummer_3");
     L_Indic_IntZummer_3->setGeometry(kFieldX + 166, 92, 60, 24);
     QObject::connect(TB_Indic_IntZummer, &QSlider::valueChanged, TB_Indic_IntZummer, [this] {
-        L_Indic_IntZummer_3->setText(QString(" (%1)").arg(TB_Indic_IntZummer->value()));
+        L_Indic_IntZummer_3->setText(QStringLiteral(" (%1)").arg(TB_Indic_IntZummer->value()));
     });
     frame_.Track(TB_Indic_IntZummer, *this);
 
@@ -162,7 +166,7 @@ void PageIndic::SG_Indic_Sirena_Parts_Edit() {
     SirenaPartsList->SetColumns(3);
     SirenaPartsList->setGeometry(at.x(), at.y(), SG_Indic_Sirena_Parts->width(),
                                  rows * (SG_Indic_Sirena_Parts->height() + 2));
-    Set_CheckListBox(SG_Indic_Sirena_Parts->Cell(0, 0), ',', SirenaPartsList, '-');
+    Set_CheckListBox(SG_Indic_Sirena_Parts->Cell(0, 0), u',', SirenaPartsList, u'-');
     SirenaPartsList->show();
     SirenaPartsList->raise();
     SirenaPartsList->setFocus();
@@ -187,7 +191,7 @@ void PageIndic::Redraw_Indic() {
     CB_Indic_Zone->setCurrentIndex(
         d.GetIndicZone() >= 0 && d.GetIndicZone() < CB_Indic_Zone->count() ? d.GetIndicZone() : -1);
     TB_Indic_IntZummer->setValue(d.GetIntZummer());
-    L_Indic_IntZummer_3->setText(QString(" (%1)").arg(d.GetIntZummer()));
+    L_Indic_IntZummer_3->setText(QStringLiteral(" (%1)").arg(d.GetIntZummer()));
     E_Indic_Sirena->setText(QString::number(d.GetSirena()));
     UD_Indic_Sirena->SetPosition(d.GetSirena());
     SG_Indic_Sirena_Parts->SetCell(0, 0, QFromCp1251(FormatPartSet(d.GetSirenaParts())));

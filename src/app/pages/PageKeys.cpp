@@ -22,17 +22,17 @@ namespace {
 enum Column { kNameCol = 1, kModeCol = 2, kCodeCol = 3, kPartsCol = 4 };
 
 const QString& Masked() {
-    static const QString masked(static_cast<qsizetype>(kKeyCodeLength), '*');
+    static const QString masked(static_cast<qsizetype>(kKeyCodeLength), u'*');
     return masked;
 }
 
 const QString& EmptyCode() {
-    static const QString zeros(static_cast<qsizetype>(kKeyCodeLength), '0');
+    static const QString zeros(static_cast<qsizetype>(kKeyCodeLength), u'0');
     return zeros;
 }
 
 QString WithoutTrailingZeros(QString code) {
-    while (code.endsWith('0')) code.chop(1);
+    while (code.endsWith(u'0')) code.chop(1);
     return code;
 }
 
@@ -203,7 +203,7 @@ void PageKeys::Keys_SaveCode(int row, const QString& typed) {
     }
     const QRect cell = SG_Keys->CellRect(kCodeCol, row);
     ST_MessText->setGeometry(cell.translated(SG_Keys->pos() + QPoint(1, 1)));
-    ST_MessText->setText(QFromUtf8("Повтор (ключ №") + QString::number(holder) + ")");
+    ST_MessText->setText(QFromUtf8("Повтор (ключ №") + QString::number(holder) + u')');
     frame_.ShowWarningTip(ST_MessText);
 }
 

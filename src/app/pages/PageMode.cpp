@@ -54,7 +54,7 @@ void PageMode::Create_Mode() {
     SetHelpHint(TB_Mode_Accel, help::Accel);
     L_Mode_Accel = new FocusLabel(QFromUtf8("Датчик удара/наклона"), GB_Mode_Common, TB_Mode_Accel);
     L_Mode_Accel->setObjectName("L_Mode_Accel");
-    L_Mode_Accel2 = new FocusLabel(" (3)", GB_Mode_Common, TB_Mode_Accel);
+    L_Mode_Accel2 = new FocusLabel(QStringLiteral(" (3)"), GB_Mode_Common, TB_Mode_Accel);
     L_Mode_Accel2->setObjectName("L_Mode_Accel2");
     QObject::connect(TB_Mode_Accel, &QSlider::valueChanged, TB_Mode_Accel,
                      [this] { TB_Mode_AccelChange(); });
@@ -104,7 +104,7 @@ void PageMode::Redraw_Mode() {
     CB_Mode_LogEnable->setChecked(d.GetLogEnable());
     CB_Mode_PowerOffMode->setCurrentIndex(d.GetPowerOffMode());
     TB_Mode_Accel->setValue(d.GetAccel());
-    L_Mode_Accel2->setText(QString(" (%1)").arg(d.GetAccel()));
+    L_Mode_Accel2->setText(QStringLiteral(" (%1)").arg(d.GetAccel()));
 }
 
 void PageMode::UnLoad_Mode() {
@@ -118,7 +118,7 @@ void PageMode::UnLoad_Mode() {
 }
 
 void PageMode::TB_Mode_AccelChange() {
-    L_Mode_Accel2->setText(QString(" (%1)").arg(TB_Mode_Accel->value()));
+    L_Mode_Accel2->setText(QStringLiteral(" (%1)").arg(TB_Mode_Accel->value()));
 }
 
 } // namespace travo

@@ -31,7 +31,7 @@ void PageParts::Create_Parts() {
         const bool current = s.selected && s.focused && row == SG_Parts->Row();
         p.fillRect(r, current ? colors::LightYellow : colors::Window());
         p.setPen(colors::WindowText());
-        const int indent = p.fontMetrics().horizontalAdvance('8') / 2;
+        const int indent = p.fontMetrics().horizontalAdvance(u'8') / 2;
         p.drawText(r.adjusted(indent, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    SG_Parts->Cell(col, row));
     });

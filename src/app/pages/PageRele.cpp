@@ -86,7 +86,8 @@ void PageRele::CreateEditors() {
     });
     PartEditor = grids.SG_Create_ComboBox(SG_Reles, partEditors, kPartsCol);
     PartEditor->setObjectName("RELE_SG_CB_Part");
-    PartEditor->SetItems({"1", "2", "3", "4"});
+    PartEditor->SetItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     SetHelpHint(PartEditor, help::ReleParts);
     grids.SetExitHandler(PartEditor, [this] { // RELE_SG_CB_Part_Exit
         const int index = PartEditor->currentIndex();

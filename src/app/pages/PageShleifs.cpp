@@ -83,7 +83,8 @@ void PageShleifs::CreateEditors() {
 
     PartEditor = grids.SG_Create_ComboBox(SG_Shleifs, nullptr, kPartCol);
     PartEditor->setObjectName("SHL_SG_CB_Part");
-    PartEditor->SetItems({"1", "2", "3", "4"});
+    PartEditor->SetItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     SetHelpHint(PartEditor, help::ShleifPart);
     grids.SetExitHandler(PartEditor, [this] { // SHL_SG_CB_Part_Exit
         Shleifs_SavePart(SG_Shleifs->Row(), PartEditor->currentIndex() + 1);

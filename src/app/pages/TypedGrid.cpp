@@ -29,9 +29,9 @@ void DrawTypedCell(QPainter& p, const StringGrid& grid, int col, int row, const 
     p.fillRect(rect, TypedCellBackground(row, state, rowColour));
     p.setPen(colors::WindowText());
     const QString text = grid.Cell(col, row);
-    const QString shortName = text.left(text.indexOf('|')); // the whole text without a bar
+    const QString shortName = text.left(text.indexOf(u'|')); // the whole text without a bar
     if (leftAligned) {
-        const int indent = p.fontMetrics().horizontalAdvance('8') / 2;
+        const int indent = p.fontMetrics().horizontalAdvance(u'8') / 2;
         p.drawText(rect.adjusted(indent, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, shortName);
     } else {
         p.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, shortName);

@@ -80,7 +80,7 @@ void PrintCommand::Run(Choice choice) {
     const QString date = Date();
     if (choice == Choice::Pdf) {
         FileRequest request;
-        request.filters = {{QFromUtf8("Документ PDF (*.pdf)"), {"*.pdf"}}};
+        request.filters = {{QFromUtf8("Документ PDF (*.pdf)"), {QStringLiteral("*.pdf")}}};
         request.name = QStringLiteral("config.pdf");
         request.defaultSuffix = QStringLiteral("pdf");
         const std::optional<QString> path = files_.Save(request);

@@ -65,7 +65,7 @@ void MaskEdit::FilterEditText() {
 void MaskEdit::keyPressEvent(QKeyEvent* e) {
     if (endKeys_ &&
         (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
-        emit endKey();
+        Q_EMIT endKey();
         return;
     }
     // Enter and Esc are not typing: they go on to the dialog's default and cancel buttons.
@@ -91,7 +91,7 @@ void MaskEdit::focusInEvent(QFocusEvent* e) {
 
 void MaskEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (LeavesForGood(*e)) emit exited();
+    if (LeavesForGood(*e)) Q_EMIT exited();
 }
 
 namespace {
@@ -136,7 +136,7 @@ GridCombo::GridCombo(QWidget* parent) : QComboBox(parent) {
 void GridCombo::SetItems(const QStringList& fullTexts) {
     clear();
     for (const QString& full : fullTexts) {
-        const auto bar = full.indexOf('|');
+        const auto bar = full.indexOf(u'|');
         addItem(bar < 0 ? full : full.left(bar), full);
     }
 }
@@ -172,7 +172,7 @@ void GridCombo::hidePopup() {
 void GridCombo::ShowDescription(int index) {
     if (!description_) return;
     const QString full = FullText(index);
-    const auto bar = full.indexOf('|');
+    const auto bar = full.indexOf(u'|');
     const QString text = bar < 0 ? full : full.mid(bar + 1);
     if (index < 0 || text.isEmpty() || !view()->isVisible()) {
         description_->hide();
@@ -199,7 +199,7 @@ void GridCombo::focusOutEvent(QFocusEvent* e) {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         if (w == this) return;
     }
-    if (LeavesForGood(*e)) emit exited();
+    if (LeavesForGood(*e)) Q_EMIT exited();
 }
 
 void GridCombo::paintEvent(QPaintEvent*) {
@@ -271,7 +271,7 @@ void CheckListBox::resizeEvent(QResizeEvent* e) {
 void CheckListBox::keyPressEvent(QKeyEvent* e) {
     if (endKeys_ &&
         (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
-        emit endKey();
+        Q_EMIT endKey();
         return;
     }
     QListWidget::keyPressEvent(e);
@@ -279,7 +279,7 @@ void CheckListBox::keyPressEvent(QKeyEvent* e) {
 
 void CheckListBox::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
-    if (LeavesForGood(*e)) emit exited();
+    if (LeavesForGood(*e)) Q_EMIT exited();
 }
 
 QStringList PartitionItems() {

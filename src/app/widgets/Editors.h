@@ -30,7 +30,7 @@ public:
     void SetMaxLength(int length) { maxLength_ = length; }
     int MaxLength() const { return maxLength_; }
 
-signals:
+Q_SIGNALS:
     void endKey();
     void exited();
 
@@ -72,7 +72,7 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
-signals:
+Q_SIGNALS:
     void closedUp();
     void exited();
 
@@ -102,7 +102,7 @@ public:
     // Enter and Esc end the choice.
     void SetEndKeys(bool on) { endKeys_ = on; }
 
-signals:
+Q_SIGNALS:
     void endKey();
     void exited();
 

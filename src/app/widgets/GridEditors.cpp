@@ -29,8 +29,8 @@ GridEditors::GridEditors(QWidget* owner) : QObject(owner), owner_(owner) {
     description_->setObjectName("ItemDescriptionHint");
     description_->setWordWrap(true);
     description_->setMargin(3);
-    description_->setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid "
-                                "#767676; }");
+    description_->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid #767676; }"));
     connect(owner, &QObject::destroyed, description_, &QObject::deleteLater);
 }
 
@@ -250,7 +250,7 @@ void GridEditors::OpenCheckListBox(StringGrid* grid, CheckListBox* list) {
     int top = list->y();
     if (top + height > parentHeight) top -= height - cell.height();
     list->setGeometry(list->x(), top, list->width(), height);
-    Set_CheckListBox(grid->Cell(grid->Col(), grid->Row()), ',', list, '-');
+    Set_CheckListBox(grid->Cell(grid->Col(), grid->Row()), u',', list, u'-');
     list->show();
     list->raise();
     list->setFocus();

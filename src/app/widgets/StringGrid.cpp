@@ -14,7 +14,7 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        emit scrolled();
+        Q_EMIT scrolled();
         viewport()->update();
     });
     viewport()->setAutoFillBackground(false);
@@ -135,7 +135,7 @@ int StringGrid::ColumnAt(QPoint gridPos) const {
 void StringGrid::SetCurrent(int col, int row) {
     col = std::clamp(col, fixedCols_, ColCount() - 1);
     row = std::clamp(row, fixedRows_, rows_ - 1);
-    emit selectCell(col, row);
+    Q_EMIT selectCell(col, row);
     col_ = col;
     row_ = row;
     const int first = verticalScrollBar()->value() + fixedRows_;
@@ -193,13 +193,13 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
     const int row = CellAt(e->position().toPoint(), col);
     if (row >= fixedRows_ && col >= fixedCols_ && (col != col_ || row != row_))
         SetCurrent(col, row);
-    emit clicked();
+    Q_EMIT clicked();
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     int col;
     const int row = CellAt(e->position().toPoint(), col);
-    if (row >= fixedRows_ && col >= fixedCols_) emit doubleClicked();
+    if (row >= fixedRows_ && col >= fixedCols_) Q_EMIT doubleClicked();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
@@ -213,7 +213,7 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: row += VisibleDataRows(); break;
     case Qt::Key_Home: row = fixedRows_; break;
     case Qt::Key_End: row = rows_ - 1; break;
-    default: emit keyPressed(e); return;
+    default: Q_EMIT keyPressed(e); return;
     }
     col = std::clamp(col, fixedCols_, ColCount() - 1);
     row = std::clamp(row, fixedRows_, rows_ - 1);

@@ -54,7 +54,7 @@ public:
     int HeightForAllRows() const;
     int WidthForAllCols() const;
 
-signals:
+Q_SIGNALS:
     void selectCell(int col, int row); // before a new cell becomes current
     void keyPressed(QKeyEvent* event); // every key the grid does not navigate by
     void doubleClicked();
