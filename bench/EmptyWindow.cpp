@@ -2,23 +2,11 @@
 // one window, quitting after the window's first paint. With "--label" the window
 // holds one line of text, which shows what starting the font system alone costs.
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 #include <cstring>
 
-namespace {
-
-class QuitOnPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+#include "QuitOnPaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

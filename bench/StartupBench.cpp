@@ -40,7 +40,6 @@ BENCHMARK(BM_EditorShownWithDefaults)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TRAVO_QUIT_AFTER_START", "1", 1);
     const auto folder = std::filesystem::temp_directory_path() / "travo-startup-bench";
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);

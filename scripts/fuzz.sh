@@ -22,6 +22,18 @@ findings="$build/findings"
 mkdir -p "$findings"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# The longest input each harness is given: what its files really hold (a protected
+# file runs to tens of kilobytes, a header to a hundred bytes), and short enough for
+# many inputs a second, each of which writes and reads a whole configuration.
+max_len() {
+    case "$1" in
+    CryptoFuzz) echo 70000 ;;
+    HeaderFuzz) echo 256 ;;
+    SettingsFuzz) echo 1024 ;;
+    DiffFuzz) echo 8192 ;;
+    *) echo 4096 ;;
+    esac
+}
 for harness in ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz DiffFuzz UsersCsvFuzz; do
     corpus="$root/fuzz/corpus/${harness%Fuzz}"
     corpus="${corpus,,}"
@@ -30,7 +42,7 @@ for harness in ReaderFuzz CryptoFuzz HeaderFuzz SettingsFuzz DiffFuzz UsersCsvFu
         { tail -n 30 "$scratch/$harness.log"; echo "$harness: the corpus fails" >&2; exit 1; }
     mkdir -p "$scratch/$harness"
     if ! "$build/fuzz/$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=70000 -dict="$root/fuzz/mnemonics.dict" -artifact_prefix="$findings/$harness-" \
+        -max_len="$(max_len "$harness")" -dict="$root/fuzz/mnemonics.dict" -artifact_prefix="$findings/$harness-" \
         -print_final_stats=1 "$scratch/$harness" "$corpus" >"$scratch/$harness.log" 2>&1; then
         tail -n 40 "$scratch/$harness.log"
         echo "$harness: a finding, kept in $findings" >&2

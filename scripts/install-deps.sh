@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
     fonts-liberation2
 )
 if [ "${1:-all}" != editor ]; then

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
@@ -43,20 +42,9 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (previousHandler) previousHandler(type, context, text);
 }
 
-// Quits the program after the first paint of the window it watches.
-class QuitOnPaint : public QObject {
-public:
-    explicit QuitOnPaint(QObject* parent) : QObject(parent) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
-int RunEditor(int argc, char** argv) {
+int RunEditor(int argc, char** argv, const std::function<void(TForm2&)>& started) {
     if (!DisplayAvailable()) {
         std::fputs("travo4gsm: no display to show the window on (DISPLAY is not set).\n"
                    "Run it on a desktop, or under xvfb-run.\n",
@@ -88,13 +76,10 @@ int RunEditor(int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     TForm2 window(state, arguments, QDir::currentPath());
-    QuitOnPaint quitter(&window);
-    if (qEnvironmentVariableIsSet("TRAVO_QUIT_AFTER_START")) {
-        // For the start-up benchmark: quit once the window is painted with its file open.
-        QObject::connect(&window, &TForm2::startupDone, &window, [&window, &quitter] {
-            window.installEventFilter(&quitter);
-            window.update();
-        });
+    if (started) {
+        QObject::connect(
+            &window, &TForm2::startupDone, &window, [&window, &started] { started(window); },
+            Qt::SingleShotConnection);
     }
     window.show();
     return app.exec();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/PanelWrite.h"
+#include "print/PrintForm.h"
 
 namespace travo {
 class T_Command_DEVICE;
@@ -25,10 +26,13 @@ inline constexpr int kExitArmed = 77;       // the panel is armed: no write allo
 class FormPdf {
 public:
     virtual ~FormPdf() = default;
-    enum class Result { Written, UnknownPageSize, PageTooSmall, CannotWrite };
-    // pageSize: a paper name such as A4 or Letter; fault: why the file was not written.
-    virtual Result Write(const T_Command_DEVICE& configuration, const std::string& path,
-                         const std::string& pageSize, WriteFault& fault) = 0;
+    enum class Result { Made, UnknownPageSize, PageTooSmall };
+    // The form as PDF bytes on the paper named (A4, Letter, or the name the print
+    // dialog shows); needs: what the form needs of the paper and what it gives.
+    virtual Result Make(const T_Command_DEVICE& configuration, const std::string& paper,
+                        bool showCodes, std::string& pdf, FormNeeds& needs) = 0;
+    // The papers that take the whole form, by the names --page-size takes.
+    virtual std::vector<std::string> Papers(const T_Command_DEVICE& configuration) = 0;
 };
 
 // The removable disks and the panel write's side of the system; a build without Qt

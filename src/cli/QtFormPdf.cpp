@@ -8,16 +8,37 @@
 
 #include "PainterCanvas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace travo::cli {
 namespace {
 
+// "Letter / ANSI A" and "Executive (7.5 x 10 in)" as the print dialog shows them,
+// "Letter" and "A4" as Qt keys them: letters and digits alone, in any case.
+QString Plain(const QString& name) {
+    QString plain;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber()) plain += c.toLower();
+    }
+    return plain;
+}
+
 std::optional<QPageSize> PageSizeNamed(const std::string& name) {
-    const QString wanted = QString::fromStdString(name);
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+    const QString wanted = Plain(QString::fromStdString(name));
+    if (wanted.isEmpty()) return std::nullopt;
+    for (int id = 0; id < QPageSize::LastPageSize; ++id) {
         const auto size = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(size).compare(wanted, Qt::CaseInsensitive) == 0) return QPageSize(size);
+        const QString shown = QPageSize::name(size);
+        if (Plain(QPageSize::key(size)) == wanted || Plain(shown) == wanted ||
+            Plain(shown.section(u" / "_qs, 0, 0)) == wanted ||
+            Plain(shown.section(u" ("_qs, 0, 0)) == wanted)
+            return QPageSize(size);
     }
     return std::nullopt;
+}
+
+QString Today() {
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace
@@ -35,32 +56,47 @@ void Quiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
 QtFormPdf::QtFormPdf() = default;
 QtFormPdf::~QtFormPdf() = default;
 
-FormPdf::Result QtFormPdf::Write(const T_Command_DEVICE& configuration, const std::string& path,
-                                 const std::string& pageSize, WriteFault& fault) {
-    if (!QCoreApplication::instance()) {
-        qInstallMessageHandler(Quiet);
+void QtFormPdf::StartQt() {
+    if (QCoreApplication::instance()) return;
+    qInstallMessageHandler(Quiet);
 #if defined(Q_OS_WIN)
-        // Windows's own platform finds the system's fonts (the offscreen one has none
-        // there); FreeType measures them as on Linux, so the form breaks into the same pages.
-        const char* platform = "windows:fontengine=freetype";
+    // Windows's own platform finds the system's fonts (the offscreen one has none
+    // there); FreeType measures them as on Linux, so the form breaks into the same pages.
+    const char* platform = "windows:fontengine=freetype";
 #else
-        const char* platform = "offscreen"; // no display needed
+    const char* platform = "offscreen"; // no display needed
 #endif
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
-        static int argc = 1;
-        static char name[] = "travo4gsm-cli";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    const auto size = PageSizeNamed(pageSize);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
+    static int argc = 1;
+    static char name[] = "travo4gsm-cli";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+FormPdf::Result QtFormPdf::Make(const T_Command_DEVICE& configuration, const std::string& paper,
+                                bool showCodes, std::string& pdf, FormNeeds& needs) {
+    StartQt();
+    const auto size = PageSizeNamed(paper);
     if (!size) return Result::UnknownPageSize;
-    fault = WriteFault::None;
-    const PrintResult printed =
-        WriteFormPdf(QString::fromStdString(path), *size, configuration,
-                     QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), fault);
-    if (printed == PrintResult::PageTooSmall) return Result::PageTooSmall;
-    if (printed != PrintResult::Printed || fault != WriteFault::None) return Result::CannotWrite;
-    return Result::Written;
+    const PrintOptions options{showCodes};
+    needs = MeasureFormPdf(*size, configuration, options);
+    QByteArray bytes;
+    if (MakeFormPdf(*size, configuration, Today(), options, bytes) != PrintResult::Printed)
+        return Result::PageTooSmall;
+    pdf = bytes.toStdString();
+    return Result::Made;
+}
+
+std::vector<std::string> QtFormPdf::Papers(const T_Command_DEVICE& configuration) {
+    StartQt();
+    std::vector<std::string> papers;
+    for (int id = 0; id < QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (size == QPageSize::Custom) continue;
+        if (MeasureFormPdf(QPageSize(size), configuration, {}).Fit())
+            papers.push_back(QPageSize::key(size).toStdString());
+    }
+    return papers;
 }
 
 } // namespace travo::cli

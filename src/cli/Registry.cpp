@@ -186,8 +186,24 @@ std::string UsageText() {
     return usage;
 }
 
+// The usage, and the papers print takes.
+int Help(std::ostream& out, FormPdf* pdf) {
+    out << UsageText();
+    if (pdf) {
+        T_Command_DEVICE defaults;
+        defaults.Reset();
+        out << "\npapers for print --page-size (those that take the whole form; the names\n"
+               "the print dialog shows are taken too):\n ";
+        for (const std::string& paper : pdf->Papers(defaults)) out << ' ' << paper;
+        out << '\n';
+    }
+    return kExitOk;
+}
+
 int Run(const std::vector<std::string>& raw, std::ostream& out, std::ostream& err, FormPdf* pdf,
         PanelSystem* panel) {
+    if (raw.size() == 1 && (raw[0] == "--help" || raw[0] == "-h" || raw[0] == "help"))
+        return Help(out, pdf);
     Args args;
     const Command* command = nullptr;
     std::optional<Exit> failure = Parse(raw, args, command);

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "FileWriter.h"
 #include "text/Cp1251.h"
 
 namespace travo {
@@ -27,9 +26,9 @@ QFont FormFont(bool bold, bool underline) {
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
-    : painter_(painter), device_(device), normal_(FormFont(false, false)),
-      bold_(FormFont(true, false)), underlined_(FormFont(true, true)) {
+DeviceCanvas::DeviceCanvas(QPagedPaintDevice& device)
+    : device_(device), normal_(FormFont(false, false)), bold_(FormFont(true, false)),
+      underlined_(FormFont(true, true)) {
     const QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();
     const QRect full = layout.fullRectPixels(dpi);
@@ -39,15 +38,15 @@ PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
     page_.moveTo(0, 0);
 }
 
-int PainterCanvas::DpiX() const {
+int DeviceCanvas::DpiX() const {
     return device_.logicalDpiX();
 }
 
-int PainterCanvas::DpiY() const {
+int DeviceCanvas::DpiY() const {
     return device_.logicalDpiY();
 }
 
-const QFont& PainterCanvas::Font(TextStyle style) const {
+const QFont& DeviceCanvas::Font(TextStyle style) const {
     switch (style) {
     case TextStyle::Bold: return bold_;
     case TextStyle::BoldUnderline: return underlined_;
@@ -56,11 +55,11 @@ const QFont& PainterCanvas::Font(TextStyle style) const {
     return normal_;
 }
 
-int PainterCanvas::TextWidth(std::string_view text, TextStyle style) {
+int DeviceCanvas::TextWidth(std::string_view text, TextStyle style) {
     return QFontMetrics(Font(style), &device_).horizontalAdvance(FromCp1251(text));
 }
 
-int PainterCanvas::TextHeight(std::string_view text, TextStyle style) {
+int DeviceCanvas::TextHeight(std::string_view text, TextStyle style) {
     return QFontMetrics(Font(style), &device_).boundingRect(FromCp1251(text)).height();
 }
 
@@ -94,34 +93,54 @@ QString PrintJobTitle() {
     return QString::fromUtf8("ТРАВО ВАРНОТ 18кГц 4");
 }
 
+FormNeeds MeasureFormOn(QPagedPaintDevice& device, const T_Command_DEVICE& configuration,
+                        const PrintOptions& options) {
+    DeviceCanvas canvas(device);
+    return MeasureForm(configuration, canvas, options);
+}
+
 PrintResult PaintForm(QPagedPaintDevice& device, const T_Command_DEVICE& configuration,
-                      const QString& date) {
+                      const QString& date, const PrintOptions& options) {
+    if (!MeasureFormOn(device, configuration, options).Fit()) return PrintResult::PageTooSmall;
     QPainter painter;
     if (!painter.begin(&device)) return PrintResult::DeviceFailed;
     PainterCanvas canvas(painter, device);
     const std::string dateText = Utf8ToCp1251(date.toStdString()).value_or(std::string());
-    const PrintResult result = PrintConfiguration(configuration, canvas, dateText);
+    const PrintResult result = PrintConfiguration(configuration, canvas, dateText, options);
     painter.end();
     return result;
 }
 
-PrintResult WriteFormPdf(const QString& path, const QPageSize& pageSize,
-                         const T_Command_DEVICE& configuration, const QString& date,
-                         WriteFault& fault) {
-    // Made whole in memory, then written as every file is: a failure leaves no half PDF
-    // and keeps an older one.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
+namespace {
+
+void SetUpPdf(QPdfWriter& pdf, const QPageSize& pageSize) {
     pdf.setTitle(PrintJobTitle());
     pdf.setCreator(QStringLiteral("travo4gsm"));
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                                   QPageLayout::Millimeter));
-    const PrintResult result = PaintForm(pdf, configuration, date);
-    fault = WriteFault::None;
-    if (result == PrintResult::Printed) fault = ReplaceFile(path, buffer.data());
+}
+
+} // namespace
+
+PrintResult MakeFormPdf(const QPageSize& pageSize, const T_Command_DEVICE& configuration,
+                        const QString& date, const PrintOptions& options, QByteArray& pdf) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpPdf(writer, pageSize);
+    const PrintResult result = PaintForm(writer, configuration, date, options);
+    pdf = result == PrintResult::Printed ? buffer.data() : QByteArray();
     return result;
+}
+
+FormNeeds MeasureFormPdf(const QPageSize& pageSize, const T_Command_DEVICE& configuration,
+                         const PrintOptions& options) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpPdf(writer, pageSize);
+    return MeasureFormOn(writer, configuration, options);
 }
 
 } // namespace travo

@@ -184,8 +184,8 @@ private slots:
         MaskEdit* text = b.editors.SG_Create_TextEdit(b.grid, 1);
         b.editors.SG_Edit_Enable(EditorKind::Hex, b.grid, 1, 1);
         QCOMPARE(b.grid->Object(1, 1), text);
-        QCOMPARE(GridEditors::GridOf(text), b.grid);
-        QVERIFY(!GridEditors::OpenedForGrid(text));
+        QCOMPARE(b.editors.GridOf(text), b.grid);
+        QVERIFY(!b.editors.OpenedForGrid(text));
     }
 
     void comboOpensWithItsDescriptionBeside() {
@@ -226,6 +226,28 @@ private slots:
         Key(combo->view(), Qt::Key_Escape, "\x1b");
         QTRY_VERIFY(combo->isHidden());
         QCOMPARE(chosen, -1); // Esc keeps what the cell held: nothing
+    }
+
+    // A range in a cell checks the list's own items only: "3-2147483647" once counted
+    // through every number to the largest and past it, and never ended.
+    void aRangeBeyondTheListChecksItsItems() {
+        Bench b;
+        CheckListBox* box = b.editors.SG_Create_CheckListBox(b.grid, nullptr, 2);
+        box->SetItems({"1", "2", "3", "4"});
+        for (int r = 1; r <= 4; ++r) b.editors.SG_Edit_Enable(EditorKind::CheckList, b.grid, r, 2);
+        for (const char* cell : {"3-2147483647", "-2147483648-2", "2147483647"}) {
+            b.grid->SetCell(2, 1, cell);
+            b.grid->setFocus();
+            b.grid->SetCurrent(2, 1);
+            b.editors.SG_Open_Edit(b.grid);
+            QVERIFY(box->isVisible());
+            QStringList on;
+            for (int i = 0; i < box->count(); ++i)
+                if (box->Checked(i)) on << QString::number(i + 1);
+            const QString expected = QString(cell) == "3-2147483647" ? "3,4" : "";
+            QCOMPARE(on.join(','), expected);
+            Key(box, Qt::Key_Escape, "\x1b");
+        }
     }
 
     void checkListFollowsTheCellAndTheRoomLeft() {

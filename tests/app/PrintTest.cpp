@@ -1,6 +1,7 @@
 // "Печать" through its menu: the print dialog, the preview and the PDF, with the
 // printer standing in a PDF file; a page too small is refused; the real dialogs
 // driven once.
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +11,14 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTimer>
 
 #include "GuiTest.h"
 #include "QtText.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"
+#include "pages/PageKeys.h"
 #include "print/PrintCommand.h"
 
 using namespace travo;
@@ -143,18 +146,57 @@ private slots:
         QCOMPARE(h.State().working.GetSirena(), 321);
     }
 
+    // A sheet narrower than the widest table (A5) or tiny is refused before any job
+    // or preview starts, saying what the form needs.
     void aPageTooSmallIsRefused() {
-        EditorHarness h;
-        Printing p(h);
-        p.printer->page = QPageSize(QSizeF(30, 30), QPageSize::Millimeter);
-        QVERIFY(h.Start());
-        QString said;
-        WhenModal([&](QDialog* d) {
-            said = static_cast<TFormErrorMessage*>(d)->ST_Message->text();
-            d->done(mrRetry);
-        });
-        h.Window().Printing().Run(PrintCommand::Choice::Print);
-        QCOMPARE(said, QFromUtf8("Лист слишком мал для таблицы ключей - форма не напечатана"));
+        for (const QPageSize& page :
+             {QPageSize(QPageSize::A5), QPageSize(QSizeF(30, 30), QPageSize::Millimeter)}) {
+            for (const auto choice : {PrintCommand::Choice::Print, PrintCommand::Choice::Preview}) {
+                EditorHarness h;
+                Printing p(h);
+                p.printer->page = page;
+                QVERIFY(h.Start());
+                QString said, advice;
+                WhenModal([&](QDialog* d) {
+                    said = static_cast<TFormErrorMessage*>(d)->ST_Message->text();
+                    advice = static_cast<TFormErrorMessage*>(d)->ST_Recomendation->text();
+                    d->done(mrRetry);
+                });
+                h.Window().Printing().Run(choice);
+                QCOMPARE(said, QFromUtf8("Лист слишком мал для формы - форма не напечатана"));
+                QVERIFY2(advice.startsWith(QFromUtf8("Форме нужно ")), qPrintable(advice));
+                QVERIFY(!QFile::exists(h.Path("printed.pdf"))); // no job, no page
+                // A sheet chosen inside the preview is said when the preview closes.
+                QCOMPARE(p.printer->previews, choice == PrintCommand::Choice::Preview ? 1 : 0);
+            }
+        }
+    }
+
+    // While "Показывать коды" is not ticked the form shows no code, no key and no
+    // password; ticked, it shows them.
+    void codesFollowTheKeysPage() {
+        for (const bool shown : {false, true}) {
+            EditorHarness h;
+            Printing p(h);
+            QVERIFY(h.Start());
+            h.State().working.SetKeyCode(7, "1A2B3C");
+            h.State().working.SetCryptoKey("site key");
+            h.State().working.SetPassword("24680");
+            h.Window().Redraw_All();
+            if (shown) h.Window().PageOf<PageKeys>().CB_HideKeyCodes->click();
+            h.Files().answers = {h.Path("form.pdf")};
+            WhenModal([](QDialog* d) { static_cast<TFormOkMessage*>(d)->BitBtnContinue->click(); });
+            h.Window().Printing().Run(PrintCommand::Choice::Pdf);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {h.Path("form.pdf"), QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY(printed.contains(QStringLiteral("007")));
+            QCOMPARE(printed.contains(QStringLiteral("1A2B3C000000")), shown);
+            QCOMPARE(printed.contains(QStringLiteral("site key")), shown);
+            QCOMPARE(printed.contains(QStringLiteral("24680")), shown);
+            QCOMPARE(printed.contains(QStringLiteral("************")), !shown);
+        }
     }
 
     // Qt's own print dialog and preview, as the installer meets them.

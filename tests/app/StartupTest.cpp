@@ -139,6 +139,25 @@ private slots:
         }
     }
 
+    // Once a file is open at start (after the key prompt, too), the focus is on the
+    // page in front: a stray Enter opens no file dialog.
+    void theFocusIsOnThePageAfterStart() {
+        for (const bool isProtected : {false, true}) {
+            EditorHarness h;
+            const QString file = isProtected ? h.Write("site.cry", Protected("K1", "st-30\r\n"))
+                                             : h.Write("site.ini", "st-30\r\n");
+            if (isProtected) {
+                WhenModal([](QDialog* d) { TypeKeyAndApply(d, QStringLiteral("K1")); });
+            }
+            QVERIFY(h.Start({file}));
+            TForm2& w = h.Window();
+            QWidget* focus = w.focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(w.Tab_Common->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QCOMPARE(focus->objectName(), QString("E_Common_KEY"));
+        }
+    }
+
     void theFolderConfigIniComesBeforeConfigCry() {
         EditorHarness h;
         h.Write("config.ini", "st-31\r\n");

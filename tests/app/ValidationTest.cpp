@@ -75,10 +75,13 @@ class ValidationTest : public QObject {
              "Tab_Indic", "E_Indic_Sirena", 0, 0,
              [](TForm2& w) { return w.PageOf<PageIndic>().E_Indic_Sirena->text() == "90"; }},
             {"exit delay", [](auto& d) { d.SetPartDelay(3, 181); },
-             "Недопустимая величина времени выхода для раздела.",
+             "Недопустимая величина времени выхода для раздела 3.",
              "Задержка времени выхода может быть задана в диапазоне 0..180 секунд", "default fix",
              "Tab_Parts", "SG_Parts", 3, 1,
-             [](TForm2& w) { return w.Working().GetPartDelay(3) == 90; }},
+             [](TForm2& w) {
+                 return w.Working().GetPartDelay(3) == 90 &&
+                        w.PageOf<PageParts>().SG_Parts->Cell(1, 3) == "90";
+             }},
             {"short password", [](auto& d) { d.SetPassword("1234"); },
              "Пароль администратора должен иметь длину 5 символов",
              "Введите 5 символов пароля администратора", "fix", "Tab_Common", "E_Common_Password",
@@ -92,7 +95,7 @@ class ValidationTest : public QObject {
                  d.SetShleifType(2, 1);
                  d.SetShleifDelay(2, 181);
              },
-             "Недопустимая величина времени задержки сработки по шлейфу.",
+             "Недопустимая величина времени задержки сработки по шлейфу 2.",
              "Задержка сработки по шлейфу может быть задана в диапазоне 1..180 секунд",
              "default fix", "Tab_Shleifs", "SG_Shleifs", 2, 2,
              [](TForm2& w) { return w.Working().GetShleifDelay(2) == 90; }},
@@ -222,7 +225,9 @@ private slots:
         }
     }
 
-    void thePartitionsGridIsRedrawnOnlyWhenOnShow() {
+    // A value set to its default shows at once in its grid, whatever page is in
+    // front: the grid once kept the faulty value while the configuration held 90.
+    void thePartitionsGridIsRedrawnWhateverPageShows() {
         EditorHarness h;
         QVERIFY(h.Start());
         TForm2& w = h.Window();
@@ -233,7 +238,8 @@ private slots:
         AnswerError(Answer::Default, seen);
         QVERIFY(w.Check_All(false));
         QCOMPARE(w.PageOf<PageParts>().SG_Parts->Cell(1, 2),
-                 QString("200")); // another page on show
+                 QString("90")); // another page on show
+        QCOMPARE(seen.message, QFromUtf8("Недопустимая величина времени выхода для раздела 2."));
         h.State().working.SetPartDelay(2, 200);
         w.PagesParam->setCurrentWidget(w.Tab_Parts);
         AnswerError(Answer::Default, seen);
@@ -241,9 +247,9 @@ private slots:
         QCOMPARE(w.PageOf<PageParts>().SG_Parts->Cell(1, 2), QString("90"));
     }
 
-    // The Zones grid, too, is redrawn after a default only while it is on show; the
-    // Relays grid always is.
-    void theZonesGridIsRedrawnOnlyWhenOnShow() {
+    // The Zones grid and the Relays grid, too, are redrawn after a default whatever
+    // page is in front.
+    void theZonesGridIsRedrawnWhateverPageShows() {
         EditorHarness h;
         QVERIFY(h.Start());
         TForm2& w = h.Window();
@@ -263,7 +269,7 @@ private slots:
             [&] { AnswerError(Answer::Default, relay); }, Qt::SingleShotConnection);
         QVERIFY(w.Check_All(false));
         QCOMPARE(d.GetShleifDelay(1), 90);
-        QCOMPARE(zones->Cell(2, 1), QString("181")); // another page on show
+        QCOMPARE(zones->Cell(2, 1), QString("90")); // another page on show
         QCOMPARE(relays->Cell(2, 2), QString("90"));
         d.SetShleifDelay(1, 181);
         w.PagesParam->setCurrentWidget(w.Tab_Shleifs);

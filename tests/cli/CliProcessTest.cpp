@@ -247,6 +247,32 @@ TEST_F(CliCrypto, CheckReportsFaultsInValidationOrder) {
 // The printed form as a PDF, made without a display: its text holds the labels and
 // every user.
 
+// "-o -" writes the PDF to standard output; codes are printed only with --codes.
+TEST(CliPrint, ToStandardOutputAndCodesOnlyWhenAsked) {
+    if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
+    test::TempDir dir;
+    T_Command_DEVICE d;
+    d.Reset();
+    d.SetKeyCode(9, "ABCDEF");
+    d.SetPassword("24680");
+    TextLines text;
+    WriteConfig(d, text);
+    const std::string in = dir.Write("site.ini", JoinLines(text));
+    const auto piped = RunProcess(Cli(), {"print", in, "-o", "-"});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "-"));
+    for (const bool codes : {false, true}) {
+        const std::string out = (dir.Path() / (codes ? "with.pdf" : "without.pdf")).string();
+        std::vector<std::string> args = {"print", in, "-o", out};
+        if (codes) args.push_back("--codes");
+        ASSERT_EQ(RunProcess(Cli(), args).exitCode, 0);
+        const auto shown = RunProcess("pdftotext", {out, "-"});
+        EXPECT_EQ(shown.out.find("ABCDEF000000") != std::string::npos, codes);
+        EXPECT_EQ(shown.out.find("24680") != std::string::npos, codes);
+    }
+}
+
 TEST(CliPrint, APdfOfTheWholeForm) {
     if (!CliPrints()) GTEST_SKIP() << "the program under test cannot print";
     test::TempDir dir;
@@ -299,6 +325,25 @@ TEST(CliPrint, PageSizesKeysAndFailures) {
     }
     const auto small = RunProcess(Cli(), {"print", in, "-o", out, "--page-size", "A10"});
     EXPECT_NE(small.err.find("A10 is too small"), std::string::npos) << small.err;
+    // A5 is narrower than the widest table: refused, saying what the form needs,
+    // never printed cut off.
+    std::filesystem::remove(out);
+    const auto a5 = RunProcess(Cli(), {"print", in, "-o", out, "--page-size", "A5"});
+    EXPECT_EQ(a5.exitCode, 64);
+    EXPECT_NE(a5.err.find("the page A5 is too small for the form: it needs "), std::string::npos)
+        << a5.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // The names the print dialog shows are taken as its keys are.
+    for (const char* shown : {"Letter / ANSI A", "letter", "Legal", "A3", "a4"})
+        EXPECT_EQ(RunProcess(Cli(), {"print", in, "-o", out, "--page-size", shown}).exitCode, 0)
+            << shown;
+    // --help lists the papers that take the form; A5 is not among them.
+    const auto help = RunProcess(Cli(), {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    const auto papers = help.out.substr(help.out.find("papers for print"));
+    EXPECT_NE(papers.find(" A4"), std::string::npos) << help.out;
+    EXPECT_NE(papers.find(" Letter"), std::string::npos) << help.out;
+    EXPECT_EQ(papers.find(" A5 "), std::string::npos) << help.out;
 
     test::CryptoFileRecipe recipe;
     recipe.keyText = "Key 5";

@@ -28,7 +28,7 @@ TEST(Registry, EveryCommandHasItsNameItsUsageAndNoDouble) {
 }
 
 TEST(Registry, ANameNoCommandHasIsAUsageError) {
-    for (const char* name : {"chek", "", "--help", "DEFAULTS", "write2"}) {
+    for (const char* name : {"chek", "", "--version", "DEFAULTS", "write2"}) {
         std::ostringstream out, err;
         EXPECT_EQ(travo::cli::Run({name}, out, err), kExitUsage) << name;
         EXPECT_EQ(out.str(), "") << name;
@@ -49,5 +49,15 @@ TEST(Registry, EachNameReachesItsOwnCommand) {
             EXPECT_EQ(err.str().rfind("travo4gsm-cli: " + std::string(c->name) + " needs", 0), 0u)
                 << err.str();
         }
+    }
+}
+
+// --help shows the usage on standard output and ends well.
+TEST(Registry, HelpIsNoError) {
+    for (const char* asked : {"--help", "-h", "help"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(travo::cli::Run({asked}, out, err), kExitOk) << asked;
+        EXPECT_EQ(out.str(), UsageText()) << asked; // no papers without a printer
+        EXPECT_EQ(err.str(), "");
     }
 }

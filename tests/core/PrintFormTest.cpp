@@ -3,6 +3,8 @@
 // the form places them, the users over the following pages, and a page too small.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -96,7 +98,9 @@ TEST(PrintForm, SpecialCases) {
     EXPECT_TRUE(FindText(c, "\"\"")); // the empty key
     EXPECT_TRUE(FindText(c, "Все тревоги"));
     EXPECT_TRUE(FindText(c, "охранный с задержкой(30сек.)"));
-    EXPECT_TRUE(FindText(c, "охранный с фиксированной задержкой(180сек.)"));
+    // A type name too long for its column is cut before the partition's rule; its
+    // delay stays whole.
+    EXPECT_TRUE(FindText(c, "охранный с фиксированной…(180сек.)"));
     const DrawOp* patrol = FindText(c, "ПАТРУЛЬ");
     ASSERT_TRUE(patrol);
     // No partition beside the patrol zone: its row holds number, type and name only.
@@ -135,11 +139,12 @@ TEST(PrintForm, TheIndicationTablesLines) {
                    o.pen == pen;
         });
     };
-    EXPECT_TRUE(has('L', x0 + 2, top, x0 + w1 - 2, top, 4)); // the heading rule
+    // Pens as wide as on the PDF's 600 dots an inch (2 and 4 dots): 1 and 2 at 250.
+    EXPECT_TRUE(has('L', x0 + 2, top, x0 + w1 - 2, top, 2)); // the heading rule
     for (int line = 2; line <= 9; ++line)                    // the row rules
-        EXPECT_TRUE(has('L', x0, top + (line - 1) * L, x0 + w1 - 2, top + (line - 1) * L, 2));
-    EXPECT_TRUE(has('L', x0 + 28 * 24, top, x0 + 28 * 24, top + 7 * L - 2, 2)); // column 28
-    EXPECT_TRUE(has('F', x0, top, x0 + w1, top + 7 * L, 2)); // the frame, lines 1 to 8
+        EXPECT_TRUE(has('L', x0, top + (line - 1) * L, x0 + w1 - 2, top + (line - 1) * L, 1));
+    EXPECT_TRUE(has('L', x0 + 28 * 24, top, x0 + 28 * 24, top + 7 * L - 2, 1)); // column 28
+    EXPECT_TRUE(has('F', x0, top, x0 + w1, top + 7 * L, 1)); // the frame, lines 1 to 8
     for (int line : {2, 4, 6, 8})
         EXPECT_TRUE(has('S', x0, top + (line - 2) * L, x0 + w1, top + (line - 1) * L, 0));
     // The general table to its right, one character apart.
@@ -187,15 +192,78 @@ TEST(PrintForm, UsersOverShortPages) {
     EXPECT_EQ(headings, c.page - firstUsersPage + 1);
 }
 
-// A page that cannot take the users' heading, one user and the reserve below it is
-// refused before anything is drawn: the users would never all be printed.
+// A page narrower than the widest table or shorter than the tallest part (the
+// indication, ten lines; the users' heading, one user and the reserve below it) is
+// refused before anything is drawn: the form would be cut off, or the users never
+// all printed.
 TEST(PrintForm, APageTooSmallIsRefused) {
     const int L = 48;
-    for (int usable : {6 * L, 6 * L - 1, 2 * L}) {
+    RecordingCanvas a4;
+    const FormNeeds needs = MeasureForm(PrintedConfig(), a4);
+    EXPECT_GE(needs.width, 78 * 24); // the widest tables hold 78 characters
+    EXPECT_EQ(needs.height, 10 * L + 1);
+    EXPECT_TRUE(needs.Fit());
+    for (int usable : {10 * L, 6 * L, 2 * L}) {
         RecordingCanvas c(2000, usable + 80, 40);
         EXPECT_EQ(PrintConfiguration(PrintedConfig(), c, "d"), PrintResult::PageTooSmall) << usable;
         EXPECT_TRUE(c.ops.empty());
     }
-    RecordingCanvas fits(2000, 6 * L + 1 + 80, 40);
+    const int width = static_cast<int>(std::ceil(needs.width));
+    RecordingCanvas narrow(width - 1 + 80, 2900, 40);
+    EXPECT_EQ(PrintConfiguration(PrintedConfig(), narrow, "d"), PrintResult::PageTooSmall);
+    EXPECT_TRUE(narrow.ops.empty());
+    RecordingCanvas fits(width + 80, 10 * L + 1 + 80, 40);
     EXPECT_EQ(PrintConfiguration(PrintedConfig(), fits, "d"), PrintResult::Printed);
+}
+
+// Over pages of every size: the form is printed exactly when it fits, and then
+// nothing it draws reaches past the printable page.
+TEST(PrintForm, WhatIsPrintedStaysOnThePage) {
+    for (int width = 1500; width <= 2400; width += 45) {
+        for (int height = 400; height <= 3000; height += 260) {
+            RecordingCanvas c(width, height, 40);
+            const bool fits = MeasureForm(PrintedConfig(), c).Fit();
+            const PrintResult r = PrintConfiguration(PrintedConfig(), c, "11.12.2026");
+            ASSERT_EQ(r == PrintResult::Printed, fits) << width << " x " << height;
+            for (const DrawOp& o : c.ops) {
+                const int right = o.kind == 'T' ? o.x1 + 24 * static_cast<int>(o.text.size())
+                                                : std::max(o.x1, o.x2);
+                ASSERT_LE(right, width - 40)
+                    << width << " x " << height << " " << o.kind << " " << Cp1251ToUtf8(o.text);
+                ASSERT_LE(std::max(o.y1, o.y2), height - 40) << width << " x " << height;
+            }
+        }
+    }
+}
+
+// While codes are hidden, the form shows none: key codes masked as the Keys page
+// masks them, the file key and the password letter for letter.
+TEST(PrintForm, HiddenCodesAreNotPrinted) {
+    T_Command_DEVICE d = PrintedConfig();
+    d.SetCryptoKey("secret key");
+    d.SetPassword("24680");
+    d.SetKeyCode(5, "1A2B");
+    d.SetKeyCode(6, "000000000000");
+    RecordingCanvas c;
+    ASSERT_EQ(PrintConfiguration(d, c, "d", PrintOptions{false}), PrintResult::Printed);
+    for (const DrawOp& o : c.ops) {
+        EXPECT_EQ(o.text.find("1A2B"), std::string::npos);
+        EXPECT_EQ(o.text.find("secret"), std::string::npos);
+        EXPECT_EQ(o.text.find("24680"), std::string::npos);
+    }
+    EXPECT_TRUE(FindText(c, "\"**********\"")); // the key, ten letters
+    EXPECT_TRUE(FindText(c, "\"*****\""));      // the password
+    const DrawOp* five = FindText(c, "005");
+    ASSERT_TRUE(five);
+    int masked = 0;
+    for (const DrawOp& o : c.ops) masked += o.y1 == five->y1 && o.text == std::string(12, '*');
+    EXPECT_EQ(masked, 1);
+    // An all-zero code is no code: nothing stands in its cell.
+    const DrawOp* six = FindText(c, "006");
+    ASSERT_TRUE(six);
+    for (const DrawOp& o : c.ops) EXPECT_FALSE(o.y1 == six->y1 && o.text == "000000000000");
+    RecordingCanvas shown;
+    PrintConfiguration(d, shown, "d", PrintOptions{true});
+    EXPECT_TRUE(FindText(shown, "1A2B00000000"));
+    EXPECT_TRUE(FindText(shown, "\"secret key\""));
 }

@@ -1,5 +1,7 @@
 #include "dialogs/ModalDialog.h"
 
+#include "WindowFrame.h"
+
 #include <QLabel>
 
 #include <QEvent>
@@ -18,6 +20,7 @@ ModalDialog::ModalDialog(QWidget* parent, Qt::WindowFlags extra)
 void ModalDialog::showEvent(QShowEvent* e) {
     CentreOnOwner(this);
     QDialog::showEvent(e);
+    AskFixedFrame(winId(), false); // the native window is made by now, and not yet mapped
 }
 
 void ModalDialog::changeEvent(QEvent* e) {

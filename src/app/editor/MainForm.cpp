@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "QtText.h"
+#include "WindowFrame.h"
 #include "crypto/CryptoAttempt.h"
 #include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
@@ -67,6 +68,12 @@ public:
 private:
     const Dialogs& dialogs_;
 };
+
+// lock.txt beside the file: the panel it came from is armed.
+bool PanelArmedAt(const QString& fileName) {
+    return !fileName.isEmpty() &&
+           QFileInfo::exists(QFileInfo(fileName).dir().filePath(QStringLiteral("lock.txt")));
+}
 
 QString ShortDate(const QString& fileName) {
     return StatusDate(QFileInfo(fileName).lastModified().date(), QLocale());
@@ -134,6 +141,7 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
       state_(state), arguments_(std::move(arguments)), folder_(std::move(folder)) {
     setObjectName("TForm2");
     setFixedSize(792, 556);
+    AskFixedFrame(winId(), true);    // a window of fixed size has nothing to maximise
     setWindowTitle(CaptionPrefix()); // and no program name while a dialog stands over it at start
     CreateFrame();
     FormCreate();
@@ -180,8 +188,8 @@ void TForm2::CreateDialogs() {
     connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
     connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
     print_ = std::make_unique<PrintCommand>(
-        state_.working, [this] { UnLoad_All(); }, dialogs_, *state_.print, *state_.files,
-        state_.clock);
+        state_.working, [this] { UnLoad_All(); }, [this] { return CodesShown(); }, dialogs_,
+        *state_.print, *state_.files, state_.clock);
     fileList_ =
         new ConfigFileList(*this, ListFileConfig, LabelPozList, B_OpenLIst, TimerTestListConfig);
     connect(B_CancelOpenList, &QPushButton::clicked, this,
@@ -269,13 +277,23 @@ bool TForm2::LoadProtectedFile(const QString& path, std::string& key) {
 }
 
 void TForm2::ShowOpened(const QString& path, StatusKind kind) {
-    fileName_ = path;
+    ShowLoaded(path, QDir::toNativeSeparators(path), kind);
+}
+
+void TForm2::ShowLoaded(const QString& path, const QString& name, StatusKind kind) {
     FormatStaticTextStatus(path, kind, QFromCp1251(state_.working.GetVersion()), ShortDate(path));
-    setWindowTitle(CaptionPrefix() + QDir::toNativeSeparators(path));
+    ShowArmedState(PanelArmedAt(path));
+    setWindowTitle(CaptionPrefix() + name);
     Redraw_All();
     ConfigurationStored();
     PagesParam->hide();
     PagesParam->show();
+}
+
+void TForm2::ShowDefaults() {
+    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+    ShowArmedState(false);
+    setWindowTitle(CaptionPrefix());
 }
 
 PictureButton* TForm2::Button(const char* name, int tag, QRect geometry) {
@@ -452,8 +470,17 @@ void TForm2::PageShown(QWidget* tab) {
     }
 }
 
-bool TForm2::IsActivePage(const QWidget* page) const {
-    return PagesParam->currentWidget() == page;
+void TForm2::FocusPage() {
+    QWidget* tab = PagesParam->currentWidget();
+    // The page's first control in the focus chain: a stray Enter then opens nothing.
+    for (QWidget* w = tab->nextInFocusChain(); w && w != tab && w != this;
+         w = w->nextInFocusChain()) {
+        if (tab->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(tab) &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm2::GotoItem(QWidget* page, QWidget* control) {
@@ -470,6 +497,7 @@ void TForm2::GotoItem(QWidget* page, QWidget* control) {
 void TForm2::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (shownOnce_) return;
+    AskFixedFrame(winId(), true); // a window of fixed size has nothing to maximise
     shownOnce_ = true;
     // Once the window is on screen where the window manager put it, so that a dialog
     // at start (the key prompt, the armed notice) stands centred over it.
@@ -506,7 +534,7 @@ bool TForm2::LoadLinesToMemo(const QString& fileName) {
 
 void TForm2::FormShow() {
     state_.working.Reset();
-    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+    ShowDefaults();
     QString file;
     if (!arguments_.isEmpty() && arguments_[0].compare(u"-debug", Qt::CaseInsensitive) == 0) {
         PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
@@ -537,20 +565,17 @@ void TForm2::FormShow() {
         if (loaded) LoadFormFromFile(state_.working, key);
     }
     if (loaded) {
-        fileName_ = file;
-        FormatStaticTextStatus(path, StatusKind::Saved, QFromCp1251(state_.working.GetVersion()),
-                               ShortDate(path));
+        ShowLoaded(path, file, StatusKind::Saved);
     } else {
-        fileName_.clear();
         SetMemo({});
         LoadFormFromFile(state_.working, {});
-        FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
+        ShowDefaults();
+        ConfigurationStored();
+        PagesParam->show();
     }
-    setWindowTitle(CaptionPrefix() + fileName_);
-    PagesParam->show();
     qApp->installEventFilter(hintHook_);
     PaintFormButtons(this);
-    ConfigurationStored();
+    FocusPage();
     Q_EMIT startupDone();
 }
 
@@ -558,9 +583,17 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, co
                                     const QString& date) {
     QString text = StatusText(kind, ident, date);
     QPalette p = StaticTextStatus->palette();
-    const bool armed =
-        !fileName.isEmpty() &&
-        QFileInfo::exists(QFileInfo(fileName).dir().filePath(QStringLiteral("lock.txt")));
+    if (PanelArmedAt(fileName)) {
+        p.setColor(QPalette::WindowText, colors::Red);
+        text += ReadOnlySuffix();
+    } else {
+        p.setColor(QPalette::WindowText, colors::Green);
+    }
+    StaticTextStatus->setPalette(p);
+    StaticTextStatus->setText(text);
+}
+
+void TForm2::ShowArmedState(bool armed) {
     if (armed) {
         dialogs_.error->SetMessages(
             QFromUtf8("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
@@ -569,20 +602,15 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, StatusKind kind, co
         dialogs_.Show(*dialogs_.error);
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);
-        p.setColor(QPalette::WindowText, colors::Red);
-        text += ReadOnlySuffix();
     } else {
-        p.setColor(QPalette::WindowText, colors::Green);
         B_SaveToDevice->setEnabled(true);
         B_SaveToDevice->setVisible(!B_Open->isHidden());
     }
-    StaticTextStatus->setPalette(p);
-    StaticTextStatus->setText(text);
 }
 
 void TForm2::LoadFormFromFile(T_Command_DEVICE& device, const std::string& key) {
     LoadConfigText(device, memo_);
-    ApplyKeyCarryOver(state_.working, key);
+    ApplyKeyCarryOver(device, key);
     Redraw_All();
 }
 
@@ -643,9 +671,7 @@ void TForm2::B_DefaultClick() {
     state_.working.Reset();
     dialogs_.keyPrompt->EditKEYConfig->clear();
     Redraw_All();
-    FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
-    fileName_.clear();
-    setWindowTitle(CaptionPrefix());
+    ShowDefaults();
     PagesParam->show();
 }
 

@@ -77,7 +77,6 @@ public:
     const std::string& MemoBytes() const { return memo_; }
     void Track(QWidget* control, const EditorPage& page) override;
     void GotoItem(QWidget* page, QWidget* control) override;
-    bool IsActivePage(const QWidget* page) const override;
     bool RunChecks(Page page, const std::function<void()>& redraw) override;
     void ShowWarningTip(QWidget* tip) override;
 
@@ -103,6 +102,7 @@ public:
 
     // Frame operations.
     void FormShow();
+    // The status line: what is loaded, red with "(только чтение)" for an armed panel's file.
     void FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
                                 const QString& date);
     void LoadFormFromFile(T_Command_DEVICE& device, const std::string& key);
@@ -166,9 +166,17 @@ private:
     void CreateDialogs();
     PictureButton* Button(const char* name, int tag, QRect geometry);
     void PageShown(QWidget* page);
+    // The focus on the page in front, not on a button of the bar.
+    void FocusPage();
     void GotoField(const FocusTarget& target);
     void T_HideToolTipTimer();
     void SetMemo(std::string bytes);
+    // The status line, the caption (with name) and the pages after a file at path was read.
+    void ShowLoaded(const QString& path, const QString& name, StatusKind kind);
+    // The status line and the caption of the default configuration.
+    void ShowDefaults();
+    // An armed panel's file: the notice, and no "В устройство...".
+    void ShowArmedState(bool armed);
     void ShowMemo();
     static QString CaptionPrefix();
 
@@ -193,7 +201,6 @@ private:
     // Asks what to do with unsaved edits; true when the caller may let them go.
     bool MayDiscardEdits();
     bool memoShown_ = true;
-    QString fileName_;
     QPointer<QWidget> warningTip_;
     bool shownOnce_ = false;
 };

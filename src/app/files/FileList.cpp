@@ -27,7 +27,8 @@ namespace {
 enum Column { kKindCol = 0, kAliasCol = 1, kIdentCol = 2, kNameCol = 3 };
 
 const QString kAliasPlaceholder = QStringLiteral("??????????");
-const QString kIdentPlaceholder = QStringLiteral("????-????-????");
+const QString kIdentPlaceholder =
+    QString(4, u'?') + u'-' + QString(4, u'?') + u'-' + QString(4, u'?');
 // A protected file's header is read from its first bytes only.
 constexpr std::size_t kHeaderBytes = 100;
 

@@ -23,7 +23,7 @@ public:
     virtual void Track(QWidget* control, const EditorPage& page) = 0;
     // Brings the page to the front and focuses the control on it.
     virtual void GotoItem(QWidget* page, QWidget* control) = 0;
-    virtual bool IsActivePage(const QWidget* page) const = 0;
+
     // Runs a page's validation rules through the error dialog; redraw runs after a
     // default was set. True when the validation run may go on.
     virtual bool RunChecks(Page page, const std::function<void()>& redraw) = 0;

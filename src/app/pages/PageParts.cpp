@@ -61,9 +61,8 @@ void PageParts::Parts_SaveDelay(int row, int seconds) {
 }
 
 bool PageParts::Check_Parts(bool) {
-    return frame_.RunChecks(Page::Parts, [this] {
-        if (frame_.IsActivePage(tab_)) Redraw_Parts();
-    });
+    // A value set to its default is shown at once, whatever page is in front.
+    return frame_.RunChecks(Page::Parts, [this] { Redraw_Parts(); });
 }
 
 QWidget* PageParts::FieldControl(Field field) const {

@@ -186,9 +186,8 @@ void PageShleifs::Shleifs_SaveName(int row, const QString& name) {
 }
 
 bool PageShleifs::Check_Shleifs(bool) {
-    return frame_.RunChecks(Page::Shleifs, [this] {
-        if (frame_.IsActivePage(tab_)) Redraw_Shleifs();
-    });
+    // A value set to its default is shown at once, whatever page is in front.
+    return frame_.RunChecks(Page::Shleifs, [this] { Redraw_Shleifs(); });
 }
 
 QWidget* PageShleifs::FieldControl(Field field) const {

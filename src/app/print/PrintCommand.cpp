@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <cmath>
 
 #include "PainterCanvas.h"
 #include "QtText.h"
@@ -31,22 +32,44 @@ void QtPrintDialogs::Preview(QPrinter& printer, const std::function<void(QPrinte
 }
 
 PrintCommand::PrintCommand(const T_Command_DEVICE& working, std::function<void()> unload,
-                           const Dialogs& dialogs, PrintDialogs& printDialogs, FileChooser& files,
-                           Clock clock)
-    : working_(working), unload_(std::move(unload)), dialogs_(dialogs), printDialogs_(printDialogs),
-      files_(files), clock_(std::move(clock)) {}
+                           std::function<bool()> codesShown, const Dialogs& dialogs,
+                           PrintDialogs& printDialogs, FileChooser& files, Clock clock)
+    : working_(working), unload_(std::move(unload)), codesShown_(std::move(codesShown)),
+      dialogs_(dialogs), printDialogs_(printDialogs), files_(files), clock_(std::move(clock)) {}
+
+PrintOptions PrintCommand::Options() const {
+    return {codesShown_()};
+}
+
+namespace {
+
+// A length of the form's layout (a tenth of its millimetre, 1/25 inch) in millimetres.
+QString Millimetres(double units) {
+    return QString::number(static_cast<int>(std::ceil(units * 0.1016)));
+}
+
+} // namespace
+
+bool PrintCommand::Fits(QPagedPaintDevice& device) {
+    const FormNeeds needs = MeasureFormOn(device, working_, Options());
+    return needs.Fit() || Printed(PrintResult::PageTooSmall, needs);
+}
 
 QString PrintCommand::Date() const {
     return StatusDate(clock_().date(), QLocale());
 }
 
-bool PrintCommand::Printed(PrintResult result) {
+bool PrintCommand::Printed(PrintResult result, const FormNeeds& needs) {
     switch (result) {
     case PrintResult::Printed: return true;
     case PrintResult::PageTooSmall:
         dialogs_.error->SetMessages(
-            QFromUtf8("Лист слишком мал для таблицы ключей - форма не напечатана"),
-            QFromUtf8("Выберите лист большего размера"), false, true);
+            QFromUtf8("Лист слишком мал для формы - форма не напечатана"),
+            QFromUtf8("Форме нужно ") + Millimetres(needs.width) + QFromUtf8(" × ") +
+                Millimetres(needs.height) + QFromUtf8(" мм внутри полей, на листе ") +
+                Millimetres(needs.pageWidth) + QFromUtf8(" × ") + Millimetres(needs.pageHeight) +
+                QFromUtf8(" мм; выберите лист большего размера"),
+            false, true);
         break;
     case PrintResult::DeviceFailed:
         dialogs_.error->SetMessages(QFromUtf8("Ошибка печати - принтер не начал печать"),
@@ -85,25 +108,33 @@ void PrintCommand::Run(Choice choice) {
         request.defaultSuffix = QStringLiteral("pdf");
         const std::optional<QString> path = files_.Save(request);
         if (!path) return;
-        WriteFault fault = WriteFault::None;
-        if (!Printed(WriteFormPdf(*path, QPageSize(QPageSize::A4), working_, date, fault))) return;
-        if (!ReportWriteFault(dialogs_, fault)) return;
+        const QPageSize a4(QPageSize::A4);
+        QByteArray pdf;
+        if (!Printed(MakeFormPdf(a4, working_, date, Options(), pdf),
+                     MeasureFormPdf(a4, working_, Options())))
+            return;
+        if (!ReportWriteFault(dialogs_, ReplaceFile(*path, pdf))) return;
         ShowDone(dialogs_, QFromUtf8("Форма сохранена в PDF"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(PrintJobTitle());
     if (choice == Choice::Preview) {
+        // Said before the preview opens; a smaller sheet chosen inside it shows no page.
+        if (!Fits(printer)) return;
         bool tooSmall = false;
+        FormNeeds needs;
         printDialogs_.Preview(printer, [&](QPrinter* p) {
-            tooSmall = PaintForm(*p, working_, date) == PrintResult::PageTooSmall;
+            needs = MeasureFormOn(*p, working_, Options());
+            tooSmall = PaintForm(*p, working_, date, Options()) == PrintResult::PageTooSmall;
         });
-        if (tooSmall) Printed(PrintResult::PageTooSmall);
+        if (tooSmall) Printed(PrintResult::PageTooSmall, needs);
         return;
     }
     if (!printDialogs_.ChoosePrinter(printer)) return;
     printer.setDocName(PrintJobTitle());
-    Printed(PaintForm(printer, working_, date));
+    if (!Fits(printer)) return; // no job is started for a sheet the form does not fit
+    Printed(PaintForm(printer, working_, date, Options()));
 }
 
 } // namespace travo

@@ -6,6 +6,7 @@
 
 #include "print/PrintForm.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QPushButton;
 class QWidget;
@@ -39,10 +40,11 @@ private:
 class PrintCommand {
 public:
     using Clock = std::function<QDateTime()>;
-    // unload: writes the pages into the working configuration (no validation).
+    // unload: writes the pages into the working configuration (no validation);
+    // codesShown: whether the Keys page shows the codes, and so the form too.
     PrintCommand(const T_Command_DEVICE& working, std::function<void()> unload,
-                 const Dialogs& dialogs, PrintDialogs& printDialogs, FileChooser& files,
-                 Clock clock);
+                 std::function<bool()> codesShown, const Dialogs& dialogs,
+                 PrintDialogs& printDialogs, FileChooser& files, Clock clock);
 
     enum class Choice { Print, Preview, Pdf };
     // B_PrintClick: a small menu under the button offers the three; Enter takes the
@@ -52,11 +54,15 @@ public:
 
 private:
     QString Date() const;
-    // False, after saying so, when the page was too small for the form.
-    bool Printed(PrintResult result);
+    PrintOptions Options() const;
+    // False, after saying so with what the form needs, when the page was too small.
+    bool Printed(PrintResult result, const FormNeeds& needs = {});
+    // Before a job starts: true when the form fits the device's page; otherwise says so.
+    bool Fits(QPagedPaintDevice& device);
 
     const T_Command_DEVICE& working_;
     std::function<void()> unload_;
+    std::function<bool()> codesShown_;
     const Dialogs& dialogs_;
     PrintDialogs& printDialogs_;
     FileChooser& files_;

@@ -1,6 +1,7 @@
 #include "widgets/Editors.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -310,9 +311,10 @@ void Set_CheckListBox(const QString& text, QChar separator, CheckListBox* list, 
         } else {
             from = to = piece.toInt();
         }
-        for (int n = from; n <= to; ++n) {
-            if (n >= 1 && n <= list->count()) list->SetChecked(n - 1, true);
-        }
+        // Only the list's own items: a range such as "1-2147483647" would otherwise
+        // count through every number, and past the largest.
+        for (int n = std::max(from, 1); n <= std::min(to, list->count()); ++n)
+            list->SetChecked(n - 1, true);
         rest = rest.mid(cut + 1);
     }
 }

@@ -11,10 +11,6 @@
 namespace travo {
 namespace {
 
-constexpr const char* kGridProperty = "editorGrid";
-constexpr const char* kKindProperty = "editorKind";
-constexpr const char* kOpenedProperty = "editorOpened";
-
 bool IsInside(const QWidget* container, const QObject* target) {
     for (auto* w = qobject_cast<const QWidget*>(target); w; w = w->parentWidget()) {
         if (w == container) return true;
@@ -24,7 +20,7 @@ bool IsInside(const QWidget* container, const QObject* target) {
 
 } // namespace
 
-GridEditors::GridEditors(QWidget* owner) : QObject(owner), owner_(owner) {
+GridEditors::GridEditors(QWidget* owner) {
     description_ = new QLabel(nullptr, Qt::ToolTip);
     description_->setObjectName("ItemDescriptionHint");
     description_->setWordWrap(true);
@@ -44,8 +40,8 @@ void GridEditors::Attach(StringGrid* grid) {
     connect(grid, &StringGrid::doubleClicked, this, [this, grid] { SG_Open_Edit(grid); });
     connect(grid, &StringGrid::selectCell, this, [this, grid](int, int) {
         grid->setFocus();
-        for (QWidget* w : owner_->findChildren<QWidget*>()) {
-            if (GridOf(w) == grid && w->isVisible()) w->hide();
+        for (const auto& [editor, info] : editors_) {
+            if (info.grid == grid && editor->isVisible()) const_cast<QWidget*>(editor)->hide();
         }
     });
     // An editor stays over the cell it opened on: once the rows move under it, the
@@ -54,23 +50,25 @@ void GridEditors::Attach(StringGrid* grid) {
 }
 
 void GridEditors::Register(QWidget* editor, StringGrid* grid, EditorKind kind) {
-    editor->setProperty(kGridProperty, QVariant::fromValue<QObject*>(grid));
-    editor->setProperty(kKindProperty, static_cast<int>(kind));
+    editors_[editor] = {grid, kind, false};
+    connect(editor, &QObject::destroyed, this, [this, editor] { editors_.erase(editor); });
     editor->hide();
     Attach(grid);
 }
 
-StringGrid* GridEditors::GridOf(const QWidget* editor) {
-    return editor ? qobject_cast<StringGrid*>(editor->property(kGridProperty).value<QObject*>())
-                  : nullptr;
+StringGrid* GridEditors::GridOf(const QWidget* editor) const {
+    const auto it = editors_.find(editor);
+    return it == editors_.end() ? nullptr : it->second.grid;
 }
 
-EditorKind GridEditors::KindOf(const QWidget* editor) {
-    return static_cast<EditorKind>(editor->property(kKindProperty).toInt());
+EditorKind GridEditors::KindOf(const QWidget* editor) const {
+    const auto it = editors_.find(editor);
+    return it == editors_.end() ? EditorKind::Text : it->second.kind;
 }
 
-bool GridEditors::OpenedForGrid(const QWidget* editor) {
-    return GridOf(editor) && editor->property(kOpenedProperty).toBool();
+bool GridEditors::OpenedForGrid(const QWidget* editor) const {
+    const auto it = editors_.find(editor);
+    return it != editors_.end() && it->second.opened;
 }
 
 void GridEditors::StoreEditor(StringGrid* grid, EditorList* list, int col, QWidget* editor) {
@@ -186,7 +184,7 @@ void GridEditors::SetExitHandler(QWidget* editor, std::function<void()> handler)
 
 void GridEditors::Place(StringGrid* grid, QWidget* editor) {
     grid->lower();
-    editor->setProperty(kOpenedProperty, true);
+    editors_[editor].opened = true;
     const QRect cell = grid->CellRect(grid->Col(), grid->Row());
     editor->setGeometry(grid->x() + cell.left() + 1, grid->y() + cell.top() + 1, cell.width() + 1,
                         cell.height() + 1);

@@ -28,7 +28,7 @@ public:
 class GridEditors : public QObject {
     Q_OBJECT
 public:
-    // owner: the window that owns every editor.
+    // owner: the window that owns every editor; whoever makes this object owns it.
     explicit GridEditors(QWidget* owner);
 
     MaskEdit* SG_Create_DigitEdit(StringGrid* grid, int col);
@@ -55,9 +55,10 @@ public:
 
     void SG_Open_Edit(StringGrid* grid);
     // True once the editor was opened over its grid.
-    static bool OpenedForGrid(const QWidget* editor);
-    static StringGrid* GridOf(const QWidget* editor);
-    static EditorKind KindOf(const QWidget* editor);
+    bool OpenedForGrid(const QWidget* editor) const;
+    // The grid an editor belongs to; null for a widget that is no editor of ours.
+    StringGrid* GridOf(const QWidget* editor) const;
+    EditorKind KindOf(const QWidget* editor) const;
 
     // Closes the editor open over a grid the way Esc does: the value is taken over.
     void CloseOpenEditor(StringGrid* grid);
@@ -85,7 +86,13 @@ private:
     void EndEdit(QWidget* editor);
     void Exited(QWidget* editor);
 
-    QWidget* owner_;
+    // What is known of each editor: its grid, its kind, whether it was opened.
+    struct Editor {
+        StringGrid* grid = nullptr;
+        EditorKind kind = EditorKind::Text;
+        bool opened = false;
+    };
+    std::map<const QWidget*, Editor> editors_;
     QLabel* description_;
     std::map<StringGrid*, BeforeOpen> beforeOpen_;
     std::vector<StringGrid*> attached_;

@@ -12,8 +12,6 @@ public:
     T_Command() = default;                             // kind 0, everything zero or empty
     T_Command(std::uint8_t kind, std::int32_t number); // catalogue defaults of the kind
 
-    static T_Command CreateKind(std::uint8_t kind, std::int32_t number) { return {kind, number}; }
-
     // Values and texts to the kind's defaults; kind, number and item count stay.
     void ResetValues();
 

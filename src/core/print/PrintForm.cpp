@@ -1,11 +1,15 @@
 #include "print/PrintForm.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "model/Keys.h"
 #include "model/Rele.h"
 #include "model/Shleif.h"
+#include "rules/KeyCodes.h"
 #include "text/Cp1251.h"
 
 namespace travo {
@@ -21,6 +25,30 @@ std::string PaddedTo(std::string text, std::size_t length) {
     if (text.size() < length) text.append(length - text.size(), ' ');
     return text;
 }
+
+// A text cut to at most room characters, its end marked with "…" where it was cut
+// (the font is fixed-pitch: a character is a column).
+std::string Fitted(const std::string& text, double room) {
+    const auto most = static_cast<std::size_t>(std::max(1.0, std::floor(room)));
+    if (text.size() <= most) return text;
+    std::string cut = text.substr(0, most - 1);
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + '\x85'; // "…" in Windows-1251
+}
+
+// The file key or the password as the form shows it: masked, letter for letter,
+// while codes are hidden.
+std::string Secret(const std::string& text, const PrintOptions& options) {
+    return options.showCodes ? text : std::string(text.size(), '*');
+}
+
+// A table's columns: where each one's rule stands (none for the first) and where its
+// values start. A value ends before the next column's rule, or the table's edge.
+struct TableColumn {
+    double rule;
+    double text;
+};
+constexpr double kNoRule = -1;
 
 // Positions in layout units (a tenth of a millimetre, the millimetre taken as 1/25
 // inch); a section is computed twice, measured and then drawn.
@@ -42,28 +70,43 @@ public:
     int L = 0, C = 0;
     bool drawing = false;
 
+    // How far right anything was laid out, drawn or measured.
+    double widest = 0;
+
     double Width(const std::string& text, S style) const {
         return std::lround(ToUnitsX(canvas_.TextWidth(text, style)));
     }
     void Text(double x, double y, const std::string& text, S style) {
+        Extend(x + Width(text, style));
         if (drawing) canvas_.Text(X(x), Y(y), text, style);
     }
-    // A rule from x1 to x2 along y (pen 2 for rows, 4 for headings).
+    // A rule from x1 to x2 along y (thin for rows, thick for headings).
     void Rule(double x1, double x2, double y, int pen) {
-        if (drawing) canvas_.Line(X(x1), Y(y), X(x2), Y(y), pen);
+        Extend(x2);
+        if (drawing) canvas_.Line(X(x1), Y(y), X(x2), Y(y), Pen(pen));
     }
     void Vertical(double x, double y1, double y2) {
-        if (drawing) canvas_.Line(X(x), Y(y1), X(x), Y(y2), 2);
+        Extend(x);
+        if (drawing) canvas_.Line(X(x), Y(y1), X(x), Y(y2), Pen(kThin));
     }
     void Shade(double left, double top, double right, double bottom) {
+        Extend(right);
         if (drawing) canvas_.Shade(X(left), Y(top), X(right), Y(bottom));
     }
     void Frame(double left, double top, double right, double bottom) {
-        if (drawing) canvas_.Frame(X(left), Y(top), X(right), Y(bottom), 2);
+        Extend(right);
+        if (drawing) canvas_.Frame(X(left), Y(top), X(right), Y(bottom), Pen(kThin));
     }
+    static constexpr int kThin = 2, kThick = 4;
     void NewPage() { canvas_.NewPage(); }
 
 private:
+    void Extend(double x) { widest = std::max(widest, x); }
+    // Pens are as wide on every device as on the PDF of 600 dots an inch, where the
+    // thin one is two dots: a printer of 1200 would otherwise draw them half as wide.
+    int Pen(int at600) const {
+        return std::max(1, static_cast<int>(std::lround(at600 * canvas_.DpiX() / 600.0)));
+    }
     double ToUnitsX(int pixels) const { return pixels * 10.0 / scaleX_; }
     double ToUnitsY(int pixels) const { return pixels * 10.0 / scaleY_; }
     int X(double units) const { return static_cast<int>(units * scaleX_ / 10) + originX_; }
@@ -83,8 +126,26 @@ struct Lines {
     void Text(double column, double line, const std::string& text, S style) {
         lay.Text(Col(column), At(line), text, style);
     }
-    void HeadingRule(double line, double width) { lay.Rule(x0 + 2, x0 + width - 2, At(line), 4); }
-    void RowRule(double line, double width) { lay.Rule(x0, x0 + width - 2, At(line), 2); }
+    void HeadingRule(double line, double width) {
+        lay.Rule(x0 + 2, x0 + width - 2, At(line), Layout::kThick);
+    }
+    void RowRule(double line, double width) {
+        lay.Rule(x0, x0 + width - 2, At(line), Layout::kThin);
+    }
+    // The rules of a table's columns, from line `from` down to just above line `to`.
+    template <std::size_t N>
+    void ColumnRules(const std::array<TableColumn, N>& columns, double from, double to) {
+        for (const TableColumn& c : columns) {
+            if (c.rule != kNoRule) Vertical(c.rule, from, to);
+        }
+    }
+    // A value in column i, ending before the next column's rule or the table's edge.
+    template <std::size_t N>
+    void Cell(const std::array<TableColumn, N>& columns, std::size_t i, double line,
+              const std::string& text, double width) {
+        const double end = i + 1 < N ? columns[i + 1].rule : width / lay.C;
+        Text(columns[i].text, line, Fitted(text, end - columns[i].text), S::Bold);
+    }
     // From line `from` down to just above line `to`.
     void Vertical(double column, double from, double to) {
         lay.Vertical(Col(column), At(from), At(to) - 2);
@@ -97,24 +158,22 @@ struct Lines {
     }
 };
 
-using Section = std::function<double(Layout&, double y)>;
-
 const char* OnOff(bool on, const char* yes, const char* no) {
     return on ? yes : no;
 }
 
-double KeySection(const T_Command_DEVICE& d, Layout& lay, double y) {
+double KeySection(const T_Command_DEVICE& d, const PrintOptions& o, Layout& lay, double y) {
     Lines l{lay, 0, y};
     l.Text(0, 1, Cp1251FromUtf8("Ключ шифрования файла :"), S::Normal);
-    l.Text(23, 1, Quoted(d.GetCryptoKey()), S::Bold);
+    l.Text(23, 1, Quoted(Secret(d.GetCryptoKey(), o)), S::Bold);
     return lay.L;
 }
 
-double DeviceSection(const T_Command_DEVICE& d, Layout& lay, double y) {
+double DeviceSection(const T_Command_DEVICE& d, const PrintOptions& o, Layout& lay, double y) {
     Lines l{lay, 0, y};
     l.Text(0, 1, Cp1251FromUtf8("Тип устройства:ТРАВО ВАРНОТ 18кГц 4"), S::BoldUnderline);
     l.Text(0, 2, Cp1251FromUtf8("Пароль доступа:"), S::Normal);
-    l.Text(16, 2, Quoted(d.GetPassword()), S::Bold);
+    l.Text(16, 2, Quoted(Secret(d.GetPassword(), o)), S::Bold);
     return 2 * lay.L;
 }
 
@@ -183,28 +242,37 @@ double ExitDelaysSection(const T_Command_DEVICE& d, Layout& lay, double y) {
 }
 
 double ZonesSection(const T_Command_DEVICE& d, Layout& lay, double y) {
+    // Number, type, partition, alias.
+    static constexpr std::array<TableColumn, 4> columns = {
+        {{kNoRule, 0.25}, {2.5, 3}, {38.5, 41}, {46.5, 47}}};
+    // The heading's width is the table's; each heading stands clear of its rule.
     const std::string heading = Cp1251FromUtf8(
         "№  Режим                              Раздел  Псевдоним                       ");
     const double w4 = lay.Width(heading, S::Bold);
     Lines l{lay, 0, y};
     for (int row : {3, 5}) l.ShadeRow(row, w4);
     l.Text(0, 1, Cp1251FromUtf8("Шлейфы:"), S::Bold);
-    l.Text(0.25, 2, heading, S::Bold);
+    l.Text(0.25, 2, Cp1251FromUtf8("№  Режим"), S::Bold);
+    l.Text(columns[2].rule + 0.5, 2, Cp1251FromUtf8("Раздел"), S::Bold);
+    l.Text(columns[3].rule + 0.5, 2, Cp1251FromUtf8("Псевдоним"), S::Bold);
     for (int z = 1; z <= kZones; ++z) {
         const double line = z + 2;
         const std::int32_t type = d.GetShleifType(z);
-        std::string mode(ShortName(ShleifTypeName(type)));
-        if (IsDelayShleif(type))
-            mode += "(" + std::to_string(d.GetShleifDelay(z)) + Cp1251FromUtf8("сек.)");
-        l.Text(0.25, line, std::to_string(z), S::Normal);
-        l.Text(3, line, mode, S::Bold);
+        // The delay stays whole; the type's name gives way to it.
+        const std::string delay = IsDelayShleif(type) ? "(" + std::to_string(d.GetShleifDelay(z)) +
+                                                            Cp1251FromUtf8("сек.)")
+                                                      : std::string();
+        const double room = columns[2].rule - columns[1].text - delay.size();
+        l.Text(columns[0].text, line, std::to_string(z), S::Normal);
+        l.Text(columns[1].text, line,
+               Fitted(std::string(ShortName(ShleifTypeName(type))), room) + delay, S::Bold);
         if (type != shleif_type::Patrol)
-            l.Text(41, line, std::to_string(d.GetShleifPart(z)), S::Bold);
-        l.Text(47, line, d.GetShleifName(z), S::Bold);
+            l.Cell(columns, 2, line, std::to_string(d.GetShleifPart(z)), w4);
+        l.Cell(columns, 3, line, d.GetShleifName(z), w4);
     }
     l.HeadingRule(1, w4);
     for (int line = 2; line <= 5; ++line) l.RowRule(line, w4);
-    for (double column : {2.5, 38.5, 46.5}) l.Vertical(column, 1, 6);
+    l.ColumnRules(columns, 1, 6);
     l.Frame(1, 6, w4);
     l.Text(0, 7, Cp1251FromUtf8("Число повторов тревог:"), S::Normal);
     l.Text(22, 7,
@@ -215,6 +283,9 @@ double ZonesSection(const T_Command_DEVICE& d, Layout& lay, double y) {
 }
 
 double RelaysSection(const T_Command_DEVICE& d, Layout& lay, double y) {
+    // Number, type, time, partitions.
+    static constexpr std::array<TableColumn, 4> columns = {
+        {{kNoRule, 0.25}, {1.5, 2}, {21.5, 22}, {29.5, 30}}};
     const std::string heading = Cp1251FromUtf8(
         "№ Режим               Время   Разделы                                         ");
     const double w5 = lay.Width(heading, S::Bold);
@@ -225,15 +296,17 @@ double RelaysSection(const T_Command_DEVICE& d, Layout& lay, double y) {
     for (int r = 1; r <= kReles; ++r) {
         const double line = r + 2;
         const std::int32_t type = d.GetReleType(r);
-        l.Text(0.25, line, std::to_string(r), S::Normal);
-        l.Text(2, line, std::string(ShortName(ReleTypeName(type))), S::Bold);
-        if (HasReleTime(type))
-            l.Text(22, line, std::to_string(d.GetReleDelay(r)) + Cp1251FromUtf8(" сек."), S::Bold);
-        l.Text(30, line, FormatPartSet(d.GetReleParts(r)), S::Bold);
+        l.Text(columns[0].text, line, std::to_string(r), S::Normal);
+        l.Cell(columns, 1, line, std::string(ShortName(ReleTypeName(type))), w5);
+        if (HasReleTime(type)) {
+            l.Text(columns[2].text, line,
+                   std::to_string(d.GetReleDelay(r)) + Cp1251FromUtf8(" сек."), S::Bold);
+        }
+        l.Cell(columns, 3, line, FormatPartSet(d.GetReleParts(r)), w5);
     }
     l.HeadingRule(1, w5);
     for (int line = 2; line <= 5; ++line) l.RowRule(line, w5);
-    for (double column : {1.5, 21.5, 29.5}) l.Vertical(column, 1, 6);
+    l.ColumnRules(columns, 1, 6);
     l.Frame(1, 6, w5);
     const std::string on = Cp1251FromUtf8("Вкл"), off = Cp1251FromUtf8("Выкл");
     l.Text(0, 7, Cp1251FromUtf8("Реле при нарушении КТС:"), S::Normal);
@@ -251,8 +324,11 @@ const std::string& UsersHeading() {
 
 // Users from `first` on, as many as fit from y down, under "Ключи:" in the first
 // chunk; the number after the last one printed. bottom: where the table ends.
-int UsersChunk(const T_Command_DEVICE& d, Layout& lay, double y, int first, bool titled,
-               double& bottom) {
+int UsersChunk(const T_Command_DEVICE& d, const PrintOptions& o, Layout& lay, double y, int first,
+               bool titled, double& bottom) {
+    // Number, alias, mode, code, partitions.
+    static constexpr std::array<TableColumn, 5> columns = {
+        {{kNoRule, 0.25}, {3.5, 4}, {14.5, 15}, {25.5, 26}, {38.5, 39}}};
     Lines l{lay, 0, y};
     double top = y;
     if (titled) {
@@ -271,44 +347,85 @@ int UsersChunk(const T_Command_DEVICE& d, Layout& lay, double y, int first, bool
         t.RowRule(line - 1, w6);
         std::string number = std::to_string(u);
         number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0'); // 001 ... 250
-        t.Text(0.25, line, number, S::Normal);
-        t.Text(4, line, d.GetKeyName(u), S::Bold);
-        t.Text(15, line, KeyModeLabel(d.GetKeyType(u)), S::Bold);
-        t.Text(26, line, d.GetKeyCode(u), S::Bold);
-        t.Text(39, line, FormatNumberSet(ToNumberSet(d.GetKeyParts(u))), S::Bold);
+        t.Text(columns[0].text, line, number, S::Normal);
+        t.Cell(columns, 1, line, d.GetKeyName(u), w6);
+        t.Cell(columns, 2, line, KeyModeLabel(d.GetKeyType(u)), w6);
+        const std::string& code = d.GetKeyCode(u);
+        t.Cell(columns, 3, line, o.showCodes ? code : MaskedKeyCode(code), w6);
+        t.Cell(columns, 4, line, FormatNumberSet(ToNumberSet(d.GetKeyParts(u))), w6);
         ++u;
         ++row;
     }
     bottom = t.At(row + 1);
-    for (double column : {3.5, 14.5, 25.5, 38.5}) lay.Vertical(t.Col(column), top, bottom);
+    for (const TableColumn& c : columns) {
+        if (c.rule != kNoRule) lay.Vertical(t.Col(c.rule), top, bottom);
+    }
     lay.Frame(0, top, w6, bottom);
     return u;
 }
 
+const std::string& Signature() {
+    static const std::string signature =
+        Cp1251FromUtf8("Подпись:           /                    /");
+    return signature;
+}
+
+using Section = std::function<double(Layout&, double y)>;
+
+// The form's parts before the users, each with the gap after it.
+std::vector<std::pair<Section, double>> Sections(const T_Command_DEVICE& d, const PrintOptions& o,
+                                                 const Layout& lay) {
+    const double halfL = std::lround(lay.L / 2.0);
+    return {
+        {[&d, &o](Layout& l, double at) { return KeySection(d, o, l, at); }, halfL},
+        {[&d, &o](Layout& l, double at) { return DeviceSection(d, o, l, at); }, double(lay.L)},
+        {[&d](Layout& l, double at) { return IndicationSection(d, l, at); }, halfL},
+        {[&d](Layout& l, double at) { return ExitDelaysSection(d, l, at); }, halfL},
+        {[&d](Layout& l, double at) { return ZonesSection(d, l, at); }, halfL},
+        {[&d](Layout& l, double at) { return RelaysSection(d, l, at); }, halfL},
+    };
+}
+
+FormNeeds Measure(const T_Command_DEVICE& d, const PrintOptions& o, Layout& lay,
+                  const std::string& date) {
+    lay.drawing = false;
+    lay.widest = 0;
+    FormNeeds needs;
+    needs.pageWidth = lay.usableWidth;
+    needs.pageHeight = lay.usableHeight;
+    // The heading, one user and the reserve below it, or the users would never all
+    // be printed; every part before them on a page of its own.
+    needs.height = 6 * lay.L + 1;
+    for (const auto& [section, gap] : Sections(d, o, lay))
+        needs.height = std::max(needs.height, section(lay, 0) + 1);
+    double bottom = 0;
+    UsersChunk(d, o, lay, 0, 1, true, bottom);
+    // The footer: the date at the left, the signature 150 units in from the right.
+    const double footer = lay.Width(Cp1251FromUtf8("Дата печати:") + date, S::Normal) + lay.C +
+                          lay.Width(Signature(), S::Normal) + 150;
+    needs.width = std::max(lay.widest, footer);
+    return needs;
+}
+
 } // namespace
 
-PrintResult PrintConfiguration(const T_Command_DEVICE& d, PrintCanvas& canvas,
-                               const std::string& date) {
+FormNeeds MeasureForm(const T_Command_DEVICE& device, PrintCanvas& canvas,
+                      const PrintOptions& options) {
     Layout lay(canvas);
-    // On an empty page the heading, one user and the reserve below it must fit, or
-    // the users would never all be printed.
-    if (!(2 * lay.L + 4 * lay.L < lay.usableHeight)) return PrintResult::PageTooSmall;
+    return Measure(device, options, lay, "00.00.0000");
+}
 
-    const double halfL = std::lround(lay.L / 2.0);
+PrintResult PrintConfiguration(const T_Command_DEVICE& d, PrintCanvas& canvas,
+                               const std::string& date, const PrintOptions& options) {
+    Layout lay(canvas);
+    if (!Measure(d, options, lay, date).Fit()) return PrintResult::PageTooSmall;
+
     double y = 0;
     lay.drawing = true;
     lay.Text(0, y, Cp1251FromUtf8("Конфигурация устройства:"), S::BoldUnderline);
     y += lay.L;
 
-    const std::pair<Section, double> sections[] = {
-        {[&](Layout& l, double at) { return KeySection(d, l, at); }, halfL},
-        {[&](Layout& l, double at) { return DeviceSection(d, l, at); }, double(lay.L)},
-        {[&](Layout& l, double at) { return IndicationSection(d, l, at); }, halfL},
-        {[&](Layout& l, double at) { return ExitDelaysSection(d, l, at); }, halfL},
-        {[&](Layout& l, double at) { return ZonesSection(d, l, at); }, halfL},
-        {[&](Layout& l, double at) { return RelaysSection(d, l, at); }, halfL},
-    };
-    for (const auto& [section, gap] : sections) {
+    for (const auto& [section, gap] : Sections(d, options, lay)) {
         lay.drawing = false;
         const double height = section(lay, y);
         if (y + height >= lay.usableHeight) {
@@ -321,15 +438,15 @@ PrintResult PrintConfiguration(const T_Command_DEVICE& d, PrintCanvas& canvas,
     }
 
     double bottom = y;
-    for (int next = UsersChunk(d, lay, y, 1, true, bottom); next <= kUsers;) {
+    for (int next = UsersChunk(d, options, lay, y, 1, true, bottom); next <= kUsers;) {
         lay.NewPage();
-        next = UsersChunk(d, lay, 0, next, false, bottom);
+        next = UsersChunk(d, options, lay, 0, next, false, bottom);
     }
 
     const double footer = bottom + 4 * lay.L;
     lay.Text(0, footer, Cp1251FromUtf8("Дата печати:") + date, S::Normal);
-    const std::string signature = Cp1251FromUtf8("Подпись:           /                    /");
-    lay.Text(lay.usableWidth - lay.Width(signature, S::Normal) - 150, footer, signature, S::Normal);
+    lay.Text(lay.usableWidth - lay.Width(Signature(), S::Normal) - 150, footer, Signature(),
+             S::Normal);
     return PrintResult::Printed;
 }
 

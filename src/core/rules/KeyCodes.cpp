@@ -10,6 +10,11 @@ std::string NormalizeTypedCode(std::string code) {
     return PadKeyCode(std::move(code));
 }
 
+std::string MaskedKeyCode(const std::string& code) {
+    if (code.empty() || code.find_first_not_of('0') == std::string::npos) return {};
+    return std::string(kKeyCodeLength, '*');
+}
+
 bool IsNeutralCode(const std::string& code) {
     return code.empty() || code == std::string(kKeyCodeLength, '0') ||
            code == std::string(kKeyCodeLength, '*');

@@ -10,6 +10,10 @@ namespace travo {
 // with "0" to 12; an empty one stays empty.
 std::string NormalizeTypedCode(std::string code);
 
+// A code as the Keys page shows it while codes are hidden: nothing for an empty or
+// all-zero code, twelve "*" for any other.
+std::string MaskedKeyCode(const std::string& code);
+
 // True for the codes that take no part in the duplicate test: empty, all zeros,
 // all asterisks.
 bool IsNeutralCode(const std::string& code);

@@ -55,7 +55,8 @@ std::vector<CheckStep> PartsChecks() {
             const auto min = D::PartDelayLimit(LimitMin), max = D::PartDelayLimit(LimitMax);
             if (!Outside(d.GetPartDelay(n), min, max)) return std::nullopt;
             return Fault{Page::Parts,
-                         Cp1251FromUtf8("Недопустимая величина времени выхода для раздела."),
+                         Cp1251FromUtf8("Недопустимая величина времени выхода для раздела ") +
+                             std::to_string(n) + ".",
                          Cp1251FromUtf8("Задержка времени выхода может быть задана в диапазоне ") +
                              Range(min, max) + Cp1251FromUtf8(" секунд"),
                          true,
@@ -72,7 +73,8 @@ std::optional<Fault> ShleifDelayFault(const D& d, int z) {
         return std::nullopt;
     }
     return Fault{Page::Shleifs,
-                 Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
+                 Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу ") +
+                     std::to_string(z) + ".",
                  Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне ") +
                      Range(min, max) + Cp1251FromUtf8(" секунд"),
                  true,
