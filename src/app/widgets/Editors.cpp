@@ -1,7 +1,6 @@
 #include "widgets/Editors.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QScreen>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "QtText.h"
 #include "text/Cp1251.h"
