@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 [ -f "$build/CMakeCache.txt" ] || "$root/scripts/build.sh"
-"$root/scripts/apt-install.sh" dpkg-dev lintian desktop-file-utils xvfb xauth
+"$root/scripts/apt-install.sh" dpkg-dev lintian desktop-file-utils xvfb xauth xdotool
 cmake --build "$build" -j "$(nproc)" --target travo4gsm travo4gsm-cli
 
 out="$build/packages"
@@ -47,8 +47,15 @@ if command -v travo4gsm-cli >/dev/null && [ "$(command -v travo4gsm-cli)" = /usr
         fail "the installed travo4gsm-cli defaults differ from the build's"
     fi
     desktop-file-validate /usr/share/applications/travo4gsm.desktop || fail "desktop entry"
-    # The editor starts and draws its window (and quits once it has).
-    if TRAVO_QUIT_AFTER_START=1 timeout 60 xvfb-run -a travo4gsm "$root/docs/example.ini"; then
+    # The editor starts and shows its window, found by its caption.
+    if timeout 60 xvfb-run -a bash -c '
+        travo4gsm "$0" >/dev/null 2>&1 &
+        for _ in $(seq 60); do
+            xdotool search --onlyvisible --name "^Конфигуратор" >/dev/null 2>&1 && kill $! && exit 0
+            sleep 0.5
+        done
+        kill $!
+        exit 1' "$root/docs/example.ini"; then
         echo "ok    the installed travo4gsm shows its window"
     else
         fail "the installed travo4gsm does not start"
