@@ -189,6 +189,10 @@ private slots:
             h.Window().Printing().Run(PrintCommand::Choice::Pdf);
             QProcess text;
             text.start(QStringLiteral("pdftotext"), {h.Path("form.pdf"), QStringLiteral("-")});
+#if defined(Q_OS_WIN)
+            if (!text.waitForStarted(30000))
+                QSKIP("no pdftotext among this system's programs: the Linux run reads the form");
+#endif
             QVERIFY(text.waitForFinished(30000));
             const QString printed = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY(printed.contains(QStringLiteral("007")));

@@ -268,6 +268,11 @@ TEST(CliPrint, ToStandardOutputAndCodesOnlyWhenAsked) {
         if (codes) args.push_back("--codes");
         ASSERT_EQ(RunProcess(Cli(), args).exitCode, 0);
         const auto shown = RunProcess("pdftotext", {out, "-"});
+#if defined(_WIN32)
+        if (shown.exitCode == -1) // it could not be started
+            GTEST_SKIP() << "no pdftotext among this system's programs: the Linux suite reads the "
+                            "Windows program's form back (scripts/test-windows.sh)";
+#endif
         EXPECT_EQ(shown.out.find("ABCDEF000000") != std::string::npos, codes);
         EXPECT_EQ(shown.out.find("24680") != std::string::npos, codes);
     }
