@@ -1,9 +1,10 @@
 // The list of a save folder of 1,000 files (500 plain of 545 lines, 500 protected
-// of 60 KB), offscreen: from "Открыть" to every row on screen, the slowest
-// background tick, and sorting all rows by a column.
+// of 60 KB), offscreen: from "Открыть" to every row on screen, to every row read
+// with the longest pause of the window on the way, and sorting all rows by a column.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "QtText.h"
 #include "RichConfig.h"
 #include "editor/MainForm.h"
+#include "files/FileBytes.h"
 #include "files/FileList.h"
 #include "text/ConfigWriter.h"
 #include "text/TextLines.h"
@@ -88,31 +90,49 @@ void BM_ListOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ListOnScreen)->Unit(benchmark::kMillisecond);
 
-// Every tick until the list is complete; the slowest one is reported.
-void BM_SlowestTick(benchmark::State& state) {
+// From "Открыть" to the last row read, with the window's own event loop running.
+// A probe timer fires whenever the loop is free; the longest gap between two of its
+// firings is the longest the window could not answer.
+void BM_ListComplete(benchmark::State& state) {
     TForm2& w = *TheEditor().window;
-    double slowest = 0;
-    int ticks = 0;
+    double longestPause = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w.TimerTestListConfig->setInterval(1 << 30); // the ticks come from here
+        QElapsedTimer sincePoll;
+        QTimer probe;
+        probe.setInterval(0);
+        double pause = 0;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            pause = std::max(pause, sincePoll.nsecsElapsed() / 1e6);
+            sincePoll.restart();
+        });
         w.B_Open->click();
-        state.ResumeTiming();
-        while (w.TimerTestListConfig->isActive()) { // the last tick stops it
-            QElapsedTimer tick;
-            tick.start();
-            w.FileList().TimerTestListConfigTimer();
-            slowest = std::max(slowest, tick.nsecsElapsed() / 1e6);
-            ++ticks;
-        }
+        sincePoll.start();
+        probe.start();
+        while (w.TimerTestListConfig->isActive()) QCoreApplication::processEvents();
+        probe.stop();
         state.PauseTiming();
+        longestPause = std::max(longestPause, pause);
         w.B_CancelOpenList->click();
         state.ResumeTiming();
     }
-    state.counters["slowest_tick_ms"] = slowest;
-    state.counters["ticks"] = ticks / static_cast<double>(state.iterations());
+    state.counters["longest_pause_ms"] = longestPause;
 }
-BENCHMARK(BM_SlowestTick)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListComplete)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the first 100 bytes of every file of the folder, read once.
+void BM_ReadHeadsOnce(benchmark::State& state) {
+    const QDir folder(TheFolder().dir.path());
+    const QStringList names = folder.entryList(QDir::Files);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const QString& name : names) {
+            const auto head = ReadFileBytes(PathFromQ(folder.filePath(name)), 100);
+            bytes += head ? head->size() : 0;
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_ReadHeadsOnce)->Unit(benchmark::kMillisecond);
 
 void BM_SortByColumn(benchmark::State& state) {
     TForm2& w = *TheEditor().window;

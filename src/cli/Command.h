@@ -23,6 +23,7 @@ struct Args {
     std::string disk;               // --to: the panel's disk as the chooser names it
     bool backup = true;             // not --no-backup
     bool force = false;             // --force: read what holds no configuration as one
+    std::string panel;              // --panel: one panel's backups, by identifier or alias
 };
 
 // A failure that ends the run with an exit code and a message for stderr (UTF-8);
@@ -34,7 +35,7 @@ struct Exit {
 };
 
 // The options a command may take; each keeps its value in Args.
-enum class Option { Key, Codes, Force, Output, PageSize, To, NoBackup };
+enum class Option { Key, Codes, Force, Output, PageSize, To, NoBackup, Panel };
 
 struct OptionUse {
     Option option;

@@ -22,18 +22,6 @@ bool IsProtectedName(const std::string& path) {
     return ext == ".cry";
 }
 
-std::string CryptoFailureText(int code) {
-    switch (code) {
-    case CryptoNotProtected:
-    case CryptoBadSize: {
-        const auto m = CryptoErrorMessage(code);
-        return Cp1251ToUtf8(m.message) + " (" + Cp1251ToUtf8(m.recommendation) + ")";
-    }
-    case CryptoShortKey: return "the key is empty or blank";
-    default: return Cp1251ToUtf8(Cp1251FromUtf8("(текущий ключ не верный)"));
-    }
-}
-
 // The payload of a protected file's bytes, or an Exit with the result code. The
 // bytes are read once: a pipe or a FIFO cannot be read again.
 std::string Decrypt(const Args& args, std::string bytes, int notProtectedExit) {
@@ -47,6 +35,18 @@ std::string Decrypt(const Args& args, std::string bytes, int notProtectedExit) {
 }
 
 } // namespace
+
+std::string CryptoFailureText(int code) {
+    switch (code) {
+    case CryptoNotProtected:
+    case CryptoBadSize: {
+        const auto m = CryptoErrorMessage(code);
+        return Cp1251ToUtf8(m.message) + " (" + Cp1251ToUtf8(m.recommendation) + ")";
+    }
+    case CryptoShortKey: return "the key is empty or blank";
+    default: return Cp1251ToUtf8(Cp1251FromUtf8("(текущий ключ не верный)"));
+    }
+}
 
 void Write(std::ostream& out, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -76,7 +76,6 @@ std::string ReadPlain(const std::string& path) {
 }
 
 std::string Decrypt(const Args& args, int notProtectedExit) {
-    // A longer file is a bad size; reading one byte past the limit tells.
     return Decrypt(args, ReadInput(args.file, kCryptoReadLimit).bytes, notProtectedExit);
 }
 

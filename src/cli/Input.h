@@ -19,6 +19,9 @@ void Write(std::ostream& out, const std::string& bytes);
 // 'PATH', or "standard input".
 std::string Quoted(const std::string& path);
 
+// What a protected file that cannot be read says of itself, readable text.
+std::string CryptoFailureText(int code);
+
 // FILE's bytes, at most limit of them; "-" is standard input. Too many bytes are
 // kept (limit + 1) for the caller to judge. A file that cannot be read throws 66.
 WholeRead ReadInput(const std::string& path, std::size_t limit);

@@ -11,6 +11,7 @@
     X(Defaults)                                                                                    \
     X(Normalize)                                                                                   \
     X(Decrypt)                                                                                     \
+    X(Encrypt)                                                                                     \
     X(Info)                                                                                        \
     X(Check)                                                                                       \
     X(Diff)                                                                                        \
@@ -18,6 +19,7 @@
     X(UsersImport)                                                                                 \
     X(Print)                                                                                       \
     X(Write)                                                                                       \
+    X(Backups)                                                                                     \
     X(Disks)
 
 namespace travo::cli {
@@ -43,6 +45,7 @@ constexpr Spelling kSpellings[] = {
     {Option::Codes, "--codes", false}, {Option::Force, "--force", false},
     {Option::Output, "-o", true},      {Option::PageSize, "--page-size", true},
     {Option::To, "--to", true},        {Option::NoBackup, "--no-backup", false},
+    {Option::Panel, "--panel", true},
 };
 
 // A key the key prompt could have typed: its characters, backspace aside. Anything
@@ -97,6 +100,7 @@ std::optional<Exit> Take(const Spelling& s, const std::string& value, Args& args
     case Option::PageSize: args.pageSize = value; break;
     case Option::To: args.disk = value; break;
     case Option::NoBackup: args.backup = false; break;
+    case Option::Panel: args.panel = value; break;
     }
     return std::nullopt;
 }
@@ -110,6 +114,7 @@ bool Given(Option option, const Args& args) {
     case Option::Force:
     case Option::PageSize:
     case Option::NoBackup: break;
+    case Option::Panel: return !args.panel.empty();
     }
     return true;
 }
@@ -149,7 +154,8 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args,
                 value = raw[++i];
             }
             if (auto e = Take(*spelling, value, args)) return e;
-        } else if ((!haveFile || (takesTwo && args.second.empty())) &&
+        } else if (command->files != Files::None &&
+                   (!haveFile || (takesTwo && args.second.empty())) &&
                    (a.empty() || a[0] != '-' || a == kStdin)) {
             (haveFile ? args.second : args.file) = a;
             haveFile = true;
@@ -157,7 +163,8 @@ std::optional<Exit> Parse(const std::vector<std::string>& raw, Args& args,
             return Exit{kExitUsage, "unexpected argument '" + a + "'", true};
         }
     }
-    if (!haveFile) return Exit{kExitUsage, args.command + " needs a FILE", true};
+    if (!haveFile && command->files != Files::None)
+        return Exit{kExitUsage, args.command + " needs a FILE", true};
     if (takesTwo && args.second.empty())
         return Exit{kExitUsage, args.command + " needs two files", true};
     if (takesTwo && args.file == kStdin && args.second == kStdin)

@@ -8,8 +8,10 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/FormError.h"
 #include "dialogs/FormOk.h"
+#include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "text/Cp1251.h"
+#include "widgets/ButtonPictures.h"
 #include "widgets/Editors.h"
 #include "widgets/Look.h"
 
@@ -155,6 +157,21 @@ private slots:
         QCOMPARE(dialog.ST_Message->font().pixelSize(), 19);
         dialog.SetMessages(QFromUtf8("Коротко"), QFromUtf8("Совет"), false, true);
         QCOMPARE(label->font().pixelSize(), 19);
+    }
+
+    // "Не сохранять" has a picture of its own: it once wore the reset arrow of
+    // "По-умолчанию", which does something else.
+    void eachAnswerOfTheSaveQuestionHasItsOwnPicture() {
+        QWidget owner;
+        TFormSaveQuestion question(&owner);
+        const auto picture = [&](PictureButton* b) {
+            return b->Pictures().at(static_cast<size_t>(b->Tag() - 1)).toImage();
+        };
+        const QImage discard = picture(question.BitBtnDiscard);
+        QVERIFY(discard != picture(question.BitBtnSave));
+        QVERIFY(discard != picture(question.BitBtnCancel));
+        QVERIFY(discard != DrawPicture(Glyph::Reset, 24, 22).toImage());
+        QCOMPARE(question.BitBtnDiscard->Caption(), QFromUtf8("Не сохранять"));
     }
 
     void confirmationDialogVariants() {

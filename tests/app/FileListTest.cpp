@@ -122,9 +122,10 @@ private slots:
         QCOMPARE(h.Window().ListFileConfig->topLevelItemCount(), 0);
     }
 
-    // Thirty plain files: nine looked at at once, the rest two a tick; the label
-    // turns from red to the link colour when the last is done.
-    void thirtyFilesFillTwoATick() {
+    // Thirty plain files: nine looked at at once, the rest as many a tick as its
+    // time allows (one at least); the label turns from red to the link colour when
+    // the last is done. Sorting in between changes nothing of the order of reading.
+    void thirtyFilesFillByTheTick() {
         EditorHarness h;
         ListMode m(h);
         for (int i = 1; i <= 30; ++i)
@@ -142,12 +143,26 @@ private slots:
         QStringList aliases = m.Column(1);
         QCOMPARE(aliases.count(QString()), 9);
         QCOMPARE(aliases.count("??????????"), 22);
+        const QStringList listed = m.Column(3);
+        w.FileList().SetTickBudget(std::chrono::nanoseconds(0));
+        w.FileList().TimerTestListConfigTimer();
+        QCOMPARE(m.Untested(), 21);
+        w.FileList().ListFileConfigColumnClick(3); // names descending
         w.FileList().TimerTestListConfigTimer();
         QCOMPARE(m.Untested(), 20);
-        QCOMPARE(m.Column(1).count(QString()), 11);
-        w.TimerTestListConfig->setInterval(50);
-        QTRY_COMPARE(m.Untested(), 0);
-        QTRY_VERIFY(!w.TimerTestListConfig->isActive());
+        // Read in the order they were listed: the two after the first nine.
+        QStringList tested;
+        for (int i = 0; i < 31; ++i)
+            if (m.Cell(i, 1) != "??????????") tested << m.Cell(i, 3);
+        tested.sort();
+        QStringList first = listed.mid(0, 11);
+        first.sort();
+        QCOMPARE(tested, first);
+        QCOMPARE(m.LabelColour(), colors::Red);
+        w.FileList().SetTickBudget(std::chrono::hours(1));
+        w.FileList().TimerTestListConfigTimer(); // all the rest in one
+        QCOMPARE(m.Untested(), 0);
+        QVERIFY(!w.TimerTestListConfig->isActive());
         QCOMPARE(m.LabelColour(), w.LabelPozList->palette().color(QPalette::Link));
         QCOMPARE(m.Column(2).count(QString()), 31);
     }
@@ -339,6 +354,27 @@ private slots:
         QCOMPARE(m.Cell(m.Column(3).indexOf("later9.cry"), 1), QFromUtf8("<нет доступа>"));
     }
 #endif
+
+    // The position stays between its buttons for any count: smaller type for a long
+    // one, never under "Открыть файл" or "Выбрать файл".
+    void thePositionStandsBetweenItsButtons() {
+        EditorHarness h;
+        ListMode m(h);
+        for (int i = 1; i <= 1004; ++i) m.Write(QString("c%1.ini").arg(i), "st-3\r\n");
+        QVERIFY(m.Start());
+        h.Window().TimerTestListConfig->setInterval(60000);
+        m.Enter();
+        TForm2& w = h.Window();
+        m.List()->setCurrentItem(m.List()->topLevelItem(1003));
+        QCOMPARE(w.LabelPozList->text(), QFromUtf8("1004 из 1004"));
+        QLabel* label = w.LabelPozList;
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int textLeft = label->x() + (label->width() - textWidth) / 2;
+        QVERIFY(textLeft >= w.B_OpenLIst->geometry().right());
+        QVERIFY(textLeft + textWidth <= w.B_OpenDirectly->x());
+        QVERIFY(!label->geometry().intersects(w.B_OpenLIst->geometry()));
+        QVERIFY(!label->geometry().intersects(w.B_OpenDirectly->geometry()));
+    }
 
     // Reading the plain files for the list touches neither the working
     // configuration nor what the installer typed into the pages.

@@ -20,6 +20,8 @@
 #include "FileWriter.h"
 #include "GuiTest.h"
 #include "QtText.h"
+#include "crypto/CryptoFile.h"
+#include "crypto/FileCipher.h"
 #include "dialogs/FormBackupQuestion.h"
 #include "dialogs/FormChanges.h"
 #include "dialogs/FormError.h"
@@ -27,6 +29,7 @@
 #include "dialogs/FormOk.h"
 #include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
+#include "files/ConfigLoad.h"
 #include "pages/PageIndic.h"
 #include "pages/PageKeys.h"
 #include "text/ConfigWriter.h"
@@ -160,8 +163,7 @@ private slots:
         // Missing, a folder, or larger than any configuration (a device, a stream
         // without end would never finish): refused in words.
         QDir().mkpath(h.Path("folder.ini"));
-        QStringList refused = {h.Path("gone.ini"), h.Path("folder.ini"),
-                               h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        QStringList refused = {h.Path("gone.ini"), h.Path("folder.ini")};
 #if !defined(Q_OS_WIN)
         // A pipe would stop the window until something wrote to it.
         QVERIFY(mkfifo(QFile::encodeName(h.Path("pipe.ini")).constData(), 0644) == 0);
@@ -178,6 +180,46 @@ private slots:
             QCOMPARE(w.StaticTextStatus->text(), status);
             QCOMPARE(w.windowTitle(), caption);
         }
+        // A file larger than any configuration says so: it exists.
+        h.Files().answers = {h.Write("huge.ini", std::string((1 << 20) + 1, '\n'))};
+        Said said;
+        Answer(said);
+        w.B_Open->click();
+        QCOMPARE(said.message, QFromUtf8("Файл слишком велик для конфигурации прибора"));
+        QCOMPARE(h.State().working.GetSirena(), 5);
+        QCOMPARE(w.windowTitle(), caption);
+    }
+
+    // A file that sets nothing a configuration sets (a picture, a letter) is asked
+    // about before it is shown as the defaults; "Отказаться" changes nothing.
+    void aFileThatIsNoConfigurationIsAskedAbout() {
+        for (const bool openAnyway : {false, true}) {
+            EditorHarness h;
+            QVERIFY(h.Start());
+            TForm2& w = h.Window();
+            h.State().working.SetSirena(5);
+            w.Redraw_All();
+            w.ConfigurationStored();
+            const QString caption = w.windowTitle();
+            h.Files().answers = {h.Write("photo.ini", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00")};
+            QString asked;
+            WhenModal([&](QDialog* d) {
+                auto* ok = qobject_cast<TFormOkMessage*>(d);
+                if (!ok) return d->done(mrCancel);
+                asked = ok->StaticTextMessage->text();
+                (openAnyway ? ok->BitBtnContinue : ok->BitBtnCancel)->click();
+            });
+            w.B_Open->click();
+            QCOMPARE(asked, QFromUtf8("Файл не похож на конфигурацию прибора"));
+            QCOMPARE(h.State().working.GetSirena(), openAnyway ? 90 : 5);
+            QCOMPARE(w.windowTitle() == caption, !openAnyway);
+        }
+        // A real configuration opens without a question.
+        EditorHarness h;
+        QVERIFY(h.Start());
+        h.Files().answers = {h.Write("site.ini", "st-44\r\n")};
+        h.Window().B_Open->click();
+        QCOMPARE(h.State().working.GetSirena(), 44);
     }
 
     // A protected file, its extension in any letter case, opens with the key in
@@ -235,13 +277,82 @@ private slots:
             const FileRequest& r = h.Files().requests.at(0);
             QCOMPARE(r.name, QString(c.name));
             QCOMPARE(r.folder, QString()); // normal mode sets no folder
-            QCOMPARE(r.filters.size(), size_t(3));
-            QCOMPARE(r.filters[2].patterns, (QStringList{"*.ini", "*.gsm"}));
+            QCOMPARE(r.filters.size(), size_t(4));
+            QCOMPARE(r.filters[2].patterns, (QStringList{"*.cry"}));
+            QCOMPARE(r.filters[3].patterns, (QStringList{"*.ini", "*.gsm", "*.cry"}));
+            QCOMPARE(r.selectedFilter, 0);
             QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
             QCOMPARE(said.recommendation, QFromUtf8("Конфигурация сохранена"));
             QCOMPARE(ReadBytes(target), Text(h.State().working));
             QVERIFY(ReadBytes(target).contains("st-43"));
         }
+    }
+
+    // A name ending in .cry is saved enciphered under the Common page's key, laid out
+    // as a protected file; it opens again with that key and gives what was saved.
+    void savingProtected() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        const std::string key = Cp1251FromUtf8("Ключ 7");
+        h.State().working.SetCryptoKey(key);
+        h.State().working.SetSirena(43);
+        h.State().working.Commands(kind::DeviceName)[0].SetText(1, Cp1251FromUtf8("Склад"));
+        w.Redraw_All();
+        const QString target = h.Path("site.CRY");
+        h.Files().answers = {target};
+        Said said;
+        Answer(said);
+        w.B_Save->click();
+        QCOMPARE(said.recommendation, QFromUtf8("Конфигурация сохранена"));
+        const QByteArray plain = Text(h.State().working); // as the pages stored it
+        const QByteArray saved = ReadBytes(target);
+        QVERIFY(AfterSignature(saved.toStdString()));
+        QCOMPARE(QFromCp1251(ReadCryptoHeader(saved.toStdString()).alias), QFromUtf8("Склад     "));
+        const CryptoResult read = DecodeCryptoBytes(saved.toStdString(), ExpandKeyText(key));
+        QCOMPARE(read.code, int(CryptoRead));
+        QCOMPARE(QByteArray::fromStdString(read.payload), plain);
+
+        // Back into the editor through the key prompt, the key typed there.
+        h.State().working.SetSirena(9);
+        w.Redraw_All();
+        w.ConfigurationStored();
+        w.GetDialogs().keyPrompt->EditKEYConfig->clear();
+        h.Files().answers = {target};
+        WhenModal([&](QDialog* d) {
+            auto* prompt = qobject_cast<TFormDialogSetKeyConfig*>(d);
+            QVERIFY(prompt);
+            prompt->EditKEYConfig->setText(QFromUtf8("Ключ 7"));
+            prompt->BtnOK->click();
+        });
+        w.B_Open->click();
+        QCOMPARE(h.State().working.GetSirena(), 43);
+        // As for any protected file, the key that opened it becomes the old key too.
+        T_Command_DEVICE expected;
+        LoadConfigText(expected, plain.toStdString());
+        ApplyKeyCarryOver(expected, key);
+        QCOMPARE(h.State().working.GetCryptoKeyOld(), key);
+        QCOMPARE(Text(h.State().working), Text(expected));
+    }
+
+    // A key of blanks only enciphers nothing: said, and no file is written.
+    void aBlankKeySavesNothingProtected() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        h.State().working.SetCryptoKey("   ");
+        h.Window().Redraw_All();
+        h.Files().answers = {h.Path("site.cry")};
+        Said said;
+        Answer(said);
+        h.Window().B_Save->click();
+        QCOMPARE(said.message, QFromUtf8("Не задан ключ шифрования файла конфигурации"));
+        QVERIFY(said.recommendation.contains(QFromUtf8("без шифрования")));
+        QVERIFY(!QFileInfo::exists(h.Path("site.cry")));
+        // Plain, the same configuration saves.
+        h.Files().answers = {h.Path("site.ini")};
+        Answer(said);
+        h.Window().B_Save->click();
+        QCOMPARE(said.recommendation, QFromUtf8("Конфигурация сохранена"));
     }
 
     // In list mode the save folder is offered the first time, and stays.

@@ -253,7 +253,8 @@ private slots:
     void checkListFollowsTheCellAndTheRoomLeft() {
         Bench b;
         CheckListBox* box = b.editors.SG_Create_CheckListBox(b.grid, nullptr, 2);
-        box->SetItems({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+        box->SetItems({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                       "15", "16"});
         QString stored;
         b.editors.SetExitHandler(box, [&] {
             QStringList on;
@@ -268,9 +269,9 @@ private slots:
         b.editors.SG_Open_Edit(b.grid);
         QVERIFY(box->isVisible());
         QVERIFY(box->Checked(0) && !box->Checked(1) && box->Checked(2) && box->Checked(3));
-        QCOMPARE(box->count(), 12);
+        QCOMPARE(box->count(), 16);
         const int half = (b.parent.height() - b.grid->CellRect(2, 1).height()) / 2;
-        QCOMPARE(box->height(), half); // twelve items do not fit: two columns in half the room
+        QCOMPARE(box->height(), half); // sixteen items do not fit: two columns in half the room
         QCOMPARE(box->Columns(), 2);
         Key(box, Qt::Key_Return, "\r");
         QCOMPARE(stored, QString("1,3,4"));

@@ -3,6 +3,7 @@
 // mode's mark, the partitions, and what the installer sees of each.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "QtText.h"
 #include "model/Keys.h"
 #include "pages/PageKeys.h"
+#include "pages/UserSearch.h"
 #include "text/Cp1251.h"
 #include "widgets/Editors.h"
 #include "widgets/Look.h"
@@ -231,6 +233,19 @@ private slots:
         }
     }
 
+    // An alias may hold a bar: it is shown whole, as it is stored, where a type's
+    // "name|description" shows its name alone.
+    void anAliasWithABarIsShownWhole() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        Keys k(h);
+        k.d.SetKeyName(5, "Ab|Cd");
+        k.d.SetKeyName(6, "Ab");
+        k.w.Redraw_All();
+        QCOMPARE(k.grid->Cell(1, 5), QString("Ab|Cd"));
+        QVERIFY(DarkPixels(CellImage(k.grid, 1, 5)) > DarkPixels(CellImage(k.grid, 1, 6)) + 20);
+    }
+
     void partitionsAndRowColours() {
         EditorHarness h;
         QVERIFY(h.Start());
@@ -238,6 +253,9 @@ private slots:
         OpenCell(k.grid, 4, 12);
         CheckListBox* list = k.page->PartsEditor;
         QVERIFY(list->isVisible());
+        // As tall as its four items and its frame: no empty band below the last.
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QCOMPARE(list->height(), last.bottom() + 1 + 2 * list->frameWidth());
         list->SetChecked(0, false);
         list->SetChecked(1, true);
         list->SetChecked(3, true);
@@ -271,6 +289,100 @@ private slots:
         k.TypeCode(250, "FF");
         QCOMPARE(k.d.GetKeyCode(250), std::string("FF0000000000"));
         QCOMPARE(k.grid->Cell(3, 250), QString("FF0000000000"));
+    }
+
+    // Ctrl+F from another page brings the Keys page and its search field; typing goes
+    // to the first user found, Enter and F3 to the next, Shift+F3 back, round the
+    // end; found rows are framed, none hidden or renumbered.
+    void findingAUser() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        T_Command_DEVICE& d = h.State().working;
+        for (int u = 1; u <= kUsers; ++u)
+            d.SetKeyName(u, Cp1251FromUtf8("Жилец ") + std::to_string(u));
+        d.SetKeyName(37, Cp1251FromUtf8("Склад 1"));
+        d.SetKeyName(142, Cp1251FromUtf8("СКЛАД 2"));
+        d.SetKeyName(201, Cp1251FromUtf8("склады"));
+        d.SetKeyCode(90, "ABCD00000000");
+        w.Redraw_All();
+        QApplication::setActiveWindow(&w);
+        w.PagesParam->setCurrentWidget(w.Tab_Common);
+        PageKeys& page = w.PageOf<PageKeys>();
+        QLineEdit* field = page.Search->E_Keys_Find;
+        StringGrid* grid = page.SG_Keys;
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Keys);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        Type(field, QFromUtf8("склад"));
+        QCOMPARE(grid->Row(), 37);
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("1 из 3"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(grid->Row(), 142);
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(grid->Row(), 201);
+        QVERIFY(grid->verticalScrollBar()->value() > 150); // scrolled to it
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(grid->Row(), 37); // round to the first
+        QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(grid->Row(), 201);
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("3 из 3"));
+        // Down goes into the grid on the row found; F3 works from there too.
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QTest::keyClick(grid, Qt::Key_F3);
+        QCOMPARE(grid->Row(), 37);
+
+        // Framed in the grid as drawn: a found row's cell differs from the same cell
+        // once nothing is found; rows keep their numbers and their count.
+        const auto framePixels = [&](int row) {
+            const QImage cell = CellImage(grid, 1, row);
+            int n = 0;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x) n += cell.pixelColor(x, y) == colors::Found;
+            return n;
+        };
+        grid->SetCurrent(3, 150); // 142 in sight, not the current row
+        grid->SetCurrent(3, 140);
+        QVERIFY(!grid->CellRect(1, 142).isEmpty());
+        QVERIFY(framePixels(142) > 2 * grid->ColWidth(1) - 10); // a line above, one below
+        QCOMPARE(framePixels(141), 0);
+        field->clear();
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QString());
+        QCOMPARE(framePixels(142), 0);
+        QCOMPARE(grid->RowCount(), kUsers + 1);
+        for (int u = 1; u <= kUsers; ++u) QCOMPARE(grid->Cell(0, u), QString::number(u));
+
+        // A number goes to its user first (aliases holding it are found too), a
+        // partition, and a code only while codes are shown.
+        field->setText("90");
+        QCOMPARE(grid->Row(), 90);
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("1 из 2")); // "Жилец 190"
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(grid->Row(), 190);
+        d.SetKeyParts(77, PartSet{3});
+        for (int u = 1; u <= kUsers; ++u)
+            if (u != 77) d.SetKeyParts(u, PartSet{1});
+        w.Redraw_All();
+        field->setText(QFromUtf8("р 3"));
+        QCOMPARE(grid->Row(), 77);
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("1 из 1"));
+        field->setText("abcd");
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("не найдено"));
+        page.CB_HideKeyCodes->click(); // found now, but not gone to: the count says so
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("найдено: 1"));
+        QVERIFY(page.Search->IsMatch(90));
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(grid->Row(), 90);
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("1 из 1"));
+        page.CB_HideKeyCodes->click();
+        QVERIFY(!page.Search->IsMatch(90));
+        // An alias renamed through its editor is found at once.
+        field->setText(QFromUtf8("Новый"));
+        QCOMPARE(page.Search->ST_Keys_Found->text(), QFromUtf8("не найдено"));
+        page.Keys_SaveName(12, QFromUtf8("Новый жилец"));
+        QVERIFY(page.Search->IsMatch(12));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "dialogs/FormSetKeyFile.h"
 #include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
+#include "pages/PageKeys.h"
 #include "pages/PageMode.h"
 #include "pages/PageParts.h"
 #include "text/Cp1251.h"
@@ -183,7 +185,8 @@ private slots:
         readOnly.setReadOnly(true);
         QComboBox combo(&parent);
         QListWidget list(&parent);
-        QPushButton other(&parent);
+        QPushButton button(&parent);
+        QScrollBar other(&parent);
         const QColor yellow(255, 255, 0);
         struct Case {
             QWidget* w;
@@ -195,6 +198,7 @@ private slots:
             {&readOnly, QPalette::Base, colors::ButtonFace()},
             {&combo, QPalette::Base, colors::Window()},
             {&list, QPalette::Base, colors::Window()},
+            {&button, QPalette::Button, colors::ButtonFace()}, // a button without a picture
         };
         for (const Case& c : cases) {
             SetFocusColor(c.w, true);
@@ -217,6 +221,7 @@ private slots:
         PageCommon& common = w.PageOf<PageCommon>();
         PageMode& mode = w.PageOf<PageMode>();
         PageIndic& indic = w.PageOf<PageIndic>();
+        PageKeys& keys = w.PageOf<PageKeys>();
         struct Case {
             const char* name;
             QWidget* page;
@@ -231,6 +236,7 @@ private slots:
             {"drop-down list", w.Tab_Indic, indic.CB_Indic_Zone, indic.CB_Indic_Zone},
             {"one-cell grid", w.Tab_Indic, indic.SG_Indic_Sirena_Parts,
              indic.SG_Indic_Sirena_Parts},
+            {"a plain button", w.Tab_Keys, keys.B_Keys_Export, keys.B_Keys_Export},
         };
         for (const Case& c : cases) {
             w.PagesParam->setCurrentWidget(c.page);
@@ -245,6 +251,25 @@ private slots:
             w.B_Open->setFocus();
             QVERIFY2(Pixel(w, spot) == before, c.name); // no band of another colour stays
         }
+    }
+
+    // Tab goes through the Keys page's controls below the grid from left to right.
+    void theKeysPagesButtonsInTabOrder() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        w.PagesParam->setCurrentWidget(w.Tab_Keys);
+        PageKeys& keys = w.PageOf<PageKeys>();
+        keys.CB_HideKeyCodes->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        for (int i = 0; i < 2; ++i) {
+            Key(QApplication::focusWidget(), Qt::Key_Tab, "\t");
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"B_Keys_Export", "B_Keys_Import"}));
+        QVERIFY(keys.B_Keys_Export->x() < keys.B_Keys_Import->x());
     }
 
     void theKeyPromptsFieldIsYellowWhenFocused() {

@@ -1,6 +1,7 @@
 // The settings dialog through "Настройки", its mask example and filters, the folder
 // chooser over drives of the test's own, and the real file dialog driven once.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -247,6 +248,31 @@ private slots:
         QCOMPARE(chooser.Save(save), std::optional<QString>(h.Path("other.ini")));
         WhenModal([](QDialog* d) { d->reject(); });
         QCOMPARE(chooser.Save(save), std::nullopt);
+
+        // Choosing "*.cry" in the type list turns the proposed name into a .cry, and
+        // a name typed without a suffix gets that type's: the type decides how the
+        // file is written.
+        save.filters.push_back({QFromUtf8("Шифрованная конфигурация (*.cry)"), {"*.cry"}});
+        save.filters.push_back({QFromUtf8("Все (*.ini, *.cry)"), {"*.ini", "*.cry"}});
+        for (const bool typeAName : {false, true}) {
+            WhenModal([&](QDialog* d) {
+                auto* types = d->findChild<QComboBox*>("fileTypeCombo");
+                auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+                QVERIFY(types && name);
+                types->setFocus();
+                Key(types, Qt::Key_Down); // the type list, as the keyboard moves in it
+                QCOMPARE(types->currentIndex(), 1);
+                QCOMPARE(name->text(), QString("new.cry"));
+                Key(types, Qt::Key_Down); // two patterns: their first, or the request's
+                Key(types, Qt::Key_Up);
+                QCOMPARE(types->currentIndex(), 1);
+                if (typeAName) name->setText("plain");
+                name->setFocus();
+                Key(name, Qt::Key_Return, "\r");
+            });
+            QCOMPARE(chooser.Save(save).value_or("cancelled"),
+                     h.Path(typeAName ? "plain.cry" : "new.cry"));
+        }
     }
 };
 

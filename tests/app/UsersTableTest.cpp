@@ -113,6 +113,13 @@ private slots:
             QCOMPARE(d.GetKeyCode(7), apply ? std::string("AB0000000000") : std::string());
             QCOMPARE(keys.SG_Keys->Cell(1, 7), apply ? QFromUtf8("Петров") : QString());
             QCOMPARE(d.GetKeyName(8), std::string()); // the refused row changes nothing
+            // The whole import is one step to undo; a cancelled one none.
+            QCOMPARE(w.History().CanUndo(), apply);
+            w.History().Undo();
+            QCOMPARE(d.GetKeyName(7), std::string());
+            QCOMPARE(d.GetKeyCode(7), std::string());
+            QCOMPARE(keys.SG_Keys->Cell(1, 7), QString());
+            QVERIFY(!w.History().CanUndo());
         }
     }
 

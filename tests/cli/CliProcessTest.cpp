@@ -203,6 +203,53 @@ TEST_F(CliCrypto, NormalizeDeciphersAndCarriesTheKeyOver) {
     EXPECT_EQ(Lines(p.out)[3].substr(0, 8), "ks1-old ");
 }
 
+// encrypt saves what normalize would write, protected under the key given: decrypt
+// gives it back, info reads its header, and its input may itself be protected.
+TEST_F(CliCrypto, EncryptSavesWhatDecryptReads) {
+    const std::string plain = dir.Write("site.ini", Cp1251FromUtf8("oa-Склад\r\nst-30\r\n"));
+    const std::string normalized = RunProcess(Cli(), {"normalize", plain}).out;
+    ASSERT_FALSE(normalized.empty());
+    const std::string out = (dir.Path() / "out.cry").string();
+    for (const std::string& input : {plain, good}) {
+        // A protected input is read with the key it is saved under.
+        const auto r = RunProcess(Cli(), {"encrypt", input, "--key", keyUtf8, "-o", out});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const auto back = RunProcess(Cli(), {"decrypt", out, "--key", keyUtf8});
+        EXPECT_EQ(back.exitCode, 0) << back.err;
+        const auto again = RunProcess(Cli(), {"normalize", input, "--key", keyUtf8});
+        EXPECT_EQ(back.out, again.out) << input;
+        EXPECT_EQ(RunProcess(Cli(), {"decrypt", out, "--key", "другой"}).exitCode, 4);
+    }
+    RunProcess(Cli(), {"encrypt", plain, "--key", "k", "-o", out});
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", out, "--key", "k"}).out, normalized);
+    EXPECT_EQ(RunProcess(Cli(), {"info", out}).out, "Склад     \t0000-0000-0000\n");
+    // To standard output: the same text, its filler another.
+    const auto piped = RunProcess(Cli(), {"encrypt", plain, "--key", "k", "-o", "-"});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out.substr(0, 20), Cp1251FromUtf8("ТРАВО Варнот 18кГц 4"));
+    const std::string pipedFile = dir.Write("piped.cry", piped.out);
+    EXPECT_EQ(RunProcess(Cli(), {"decrypt", pipedFile, "--key", "k"}).out, normalized);
+
+    const std::string notes = dir.Write("notes.ini", "hello\r\n");
+    struct Refusal {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {{"encrypt", plain, "--key", "k"}, 64},               // no -o
+        {{"encrypt", plain, "-o", out}, 64},                  // no key
+        {{"encrypt", plain, "--key", "   ", "-o", out}, 64},  // a blank key
+        {{"encrypt", foreign, "--key", "k", "-o", out}, 1},   // .cry, not protected
+        {{"encrypt", notes, "--key", "k", "-o", out}, 65},    // no configuration
+        {{"encrypt", good, "--key", "другой", "-o", out}, 4}, // its own key is another
+        {{"encrypt", (dir.Path() / "none.ini").string(), "--key", "k", "-o", out}, 66},
+    };
+    for (const Refusal& r : refusals) {
+        const auto run = RunProcess(Cli(), r.args);
+        EXPECT_EQ(run.exitCode, r.code) << r.args[1] << " " << run.err;
+    }
+}
+
 TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
     const auto r = RunProcess(Cli(), {"info", good});
     EXPECT_EQ(r.exitCode, 0);
@@ -213,9 +260,20 @@ TEST_F(CliCrypto, InfoShowsAliasAndIdentifier) {
     EXPECT_NE(plain.err.find("not a protected configuration"), std::string::npos);
     // The signature with a header cut short: what the file list shows of it.
     EXPECT_EQ(RunProcess(Cli(), {"info", badSize}).out.substr(0, 1), "x");
-    const std::string shortHeader =
-        dir.Write("short.cry", Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\nAB");
-    EXPECT_EQ(RunProcess(Cli(), {"info", shortHeader}).out, "\t0000-0000-0000\n");
+    // A header cut short, or with nothing behind it, is a bad size as decrypt says.
+    const std::string signature = Cp1251FromUtf8("ТРАВО Варнот 18кГц 4") + "\r\n";
+    for (const std::string& rest :
+         {std::string(), std::string("AB"), std::string(21, 'h'), std::string(22, 'h')}) {
+        const std::string cut = dir.Write("short.cry", signature + rest);
+        const auto info = RunProcess(Cli(), {"info", cut});
+        EXPECT_EQ(info.exitCode, 2) << rest.size();
+        EXPECT_EQ(info.out, "") << rest.size();
+        EXPECT_NE(info.err.find("Ошибка размера файла"), std::string::npos) << info.err;
+        EXPECT_EQ(RunProcess(Cli(), {"decrypt", cut, "--key", "k"}).exitCode, 2) << rest.size();
+    }
+    // One byte of body is enough for info: it reads the header alone.
+    const std::string oneByte = dir.Write("one.cry", signature + std::string(22, 'h') + "b");
+    EXPECT_EQ(RunProcess(Cli(), {"info", oneByte}).exitCode, 0);
     EXPECT_EQ(RunProcess(Cli(), {"info", "/no/such.cry"}).exitCode, 66);
     EXPECT_EQ(RunProcess(Cli(), {"info", good, "--key", "k"}).exitCode, 64);
 }

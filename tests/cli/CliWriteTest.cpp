@@ -13,6 +13,7 @@
 #include "SafeFile.h"
 #include "TempDir.h"
 #include "files/ConfigLoad.h"
+#include "files/FileBytes.h"
 #include "model/Device.h"
 #include "rules/TypeRules.h"
 #include "text/ConfigWriter.h"
@@ -189,4 +190,41 @@ TEST(CliWrite, WithoutACopyOnlyWhenAskedAndWithoutDisksNoWrite) {
     EXPECT_EQ(Write(&disks, {"write", file}).code, 64);
     EXPECT_EQ(Write(&disks, {"write", file, "--to"}).code, 64);
     EXPECT_EQ(Write(&disks, {"disks", "extra"}).code, 64);
+}
+
+// What each write kept is listed by backups, newest first, the panel's first copy
+// marked; --panel takes the identifier in any form, or the alias.
+TEST(CliWrite, BackupsListsWhatTheWritesKept) {
+    test::TempDir dir;
+    const fs::path panel = dir.Path() / "panel";
+    fs::create_directory(panel);
+    std::ofstream(panel / "config.ini") << "oa-Sklad\r\n";
+    const fs::path backups = dir.Path() / "backups";
+    FolderPanel disks(panel, backups);
+    const std::string file = dir.Write("site.ini", CleanConfiguration());
+    EXPECT_EQ(Write(&disks, {"backups"}).out, ""); // none yet, and no folder: no fault
+    ASSERT_EQ(Write(&disks, {"write", file, "--to", panel.string()}).code, 0);
+    ASSERT_EQ(Write(&disks, {"write", file, "--to", panel.string()}).code, 0);
+    std::ofstream(backups / "notes.txt") << "not a copy";
+    const Result listed = Write(&disks, {"backups"});
+    EXPECT_EQ(listed.code, 0);
+    const auto utf8 = [](const fs::path& path) {
+        const std::u8string name = path.u8string();
+        return std::string(name.begin(), name.end());
+    };
+    const std::string first = utf8(backups / "Sklad_1A2B-3C4D_2026-12-11_190542.ini");
+    // The second write's copy is of what the first wrote, which names no device: a
+    // panel of its own by the placeholder name.
+    const std::string second =
+        utf8(backups / PathFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542.ini"));
+    EXPECT_EQ(listed.out, "Sklad\t1A2B-3C4D\t2026-12-11 19:05:42\tfirst\t" + first + "\n" +
+                              "без-имени\t1A2B-3C4D\t2026-12-11 19:05:42\tfirst\t" + second + "\n");
+    EXPECT_EQ(listed.out.find("notes.txt"), std::string::npos);
+    for (const std::string id : {"1a2b3c4d", "1A2B-3C4D"})
+        EXPECT_EQ(Write(&disks, {"backups", "--panel", id}).out, listed.out) << id;
+    EXPECT_EQ(Write(&disks, {"backups", "--panel", "Sklad"}).out,
+              "Sklad\t1A2B-3C4D\t2026-12-11 19:05:42\tfirst\t" + first + "\n");
+    EXPECT_EQ(Write(&disks, {"backups", "--panel", "FFFF"}).out, "");
+    EXPECT_EQ(Write(&disks, {"backups", "extra"}).code, 64);
+    EXPECT_EQ(Write(&disks, {"backups", "--panel"}).code, 64);
 }

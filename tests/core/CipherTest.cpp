@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CryptoWriter.h"
 #include "crypto/FileCipher.h"
 #include "text/Cp1251.h"
@@ -71,6 +73,33 @@ TEST(FileCipher, UndoesTheEncryptionCycle) {
             EXPECT_NE(Hex(block, 8), Hex(original, 8));
             cipher.DecipherBlock(block);
             ASSERT_EQ(Hex(block, 8), Hex(original, 8)) << keyText;
+        }
+    }
+}
+
+// The product's enciphering against the plain cycle written from the standard, over
+// every group size the product takes blocks in (four side by side, then one by one).
+TEST(FileCipher, EnciphersAsTheStandardCycle) {
+    unsigned state = 11;
+    auto next = [&] {
+        return static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    };
+    for (int trial = 0; trial < 20; ++trial) {
+        std::string key(32, '\0');
+        for (char& c : key) c = static_cast<char>(next());
+        FileCipher cipher;
+        cipher.SetCipherKey(key);
+        for (std::size_t blocks : {1u, 3u, 4u, 5u, 9u}) {
+            std::vector<std::uint8_t> data(8 * blocks), expected;
+            for (auto& b : data) b = next();
+            expected = data;
+            for (std::size_t i = 0; i < blocks; ++i)
+                test::EncipherBlock(&expected[8 * i], test::KeyWords(key));
+            const std::vector<std::uint8_t> original = data;
+            cipher.EncipherBlocks(data.data(), blocks);
+            ASSERT_EQ(Hex(data.data(), data.size()), Hex(expected.data(), expected.size()));
+            cipher.DecipherBlocks(data.data(), blocks);
+            ASSERT_EQ(Hex(data.data(), data.size()), Hex(original.data(), original.size()));
         }
     }
 }

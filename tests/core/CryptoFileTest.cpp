@@ -118,25 +118,34 @@ TEST(CryptoFile, APayloadStartBeyondTheTrailerLeavesAnEmptyPayload) {
     EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadChecksum);
 }
 
-TEST(CryptoFile, AFileLongerThan64001BytesHasTheWrongSize) {
+TEST(CryptoFile, OnlyTheFirst64001BytesAreJudged) {
     // Seven break bytes make a header of 49, so 64001 bytes hold whole blocks.
     CryptoFileRecipe spec = Spec(std::string(63949 - 3, 'p'));
     spec.lineBreak = "\r\n\r\n\r\n\n";
     spec.filler = 0;
     const std::string exact = MakeCryptoFile(spec);
     ASSERT_EQ(exact.size(), kCryptoReadLimit);
-    EXPECT_EQ(Decode(exact, "secret").code, CryptoRead);
-    EXPECT_EQ(Decode(exact + "tail beyond the limit", "secret").code, CryptoBadSize);
-    // One block more: cut at 64001 its body would still be whole blocks and only the
-    // checksum would fail, blaming a right key.
-    spec.payload += std::string(8, 'p');
-    const std::string longer = MakeCryptoFile(spec);
-    EXPECT_EQ(Decode(longer, "secret").code, CryptoBadSize);
     test::TempDir dir;
-    EXPECT_EQ(LoadCryptoFile(dir.Write("long.cry", longer), ExpandKeyText("secret")).code,
-              CryptoBadSize);
-    EXPECT_EQ(LoadCryptoFile(dir.Write("exact.cry", exact), ExpandKeyText("secret")).code,
-              CryptoRead);
+    // Whatever follows a body that fills the limit is never read: a tail of any
+    // length, even one that would make the whole file a multiple of 8 again.
+    for (const std::string& tail : {std::string("x"), std::string(7, '\0'), std::string(8, 'y'),
+                                    std::string(100000, '\xFF')}) {
+        const CryptoResult r = Decode(exact + tail, "secret");
+        EXPECT_EQ(r.code, CryptoRead) << tail.size();
+        EXPECT_EQ(r.payload, spec.payload) << tail.size();
+        EXPECT_EQ(
+            LoadCryptoFile(dir.Write("tail.cry", exact + tail), ExpandKeyText("secret")).payload,
+            spec.payload)
+            << tail.size();
+        EXPECT_EQ(Decode(exact + tail, "other").code, CryptoBadChecksum) << tail.size();
+    }
+    // A longer body is judged cut at 64001: still whole blocks, so only its
+    // checksum can tell, and it does not hold.
+    spec.payload += std::string(8, 'p');
+    EXPECT_EQ(Decode(MakeCryptoFile(spec), "secret").code, CryptoBadChecksum);
+    // Behind a header of 44 bytes the cut leaves a partial block: a bad size, as it
+    // has always been for the usual long file.
+    EXPECT_EQ(Decode(MakeCryptoFile(Spec(std::string(70000, 'p'))), "secret").code, CryptoBadSize);
     // Anything long that is not protected stays "not protected".
     EXPECT_EQ(Decode(std::string(100000, 'x'), "secret").code, CryptoNotProtected);
 }

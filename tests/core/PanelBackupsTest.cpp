@@ -128,3 +128,27 @@ TEST(PanelBackups, ThePruneKeepsTheFirstAndTheNewest) {
         "A_1_2026-01-01_000000.ini", "A_1_2026-01-01_000001-2.ini", "A_1_2026-01-01_000001.ini"};
     EXPECT_EQ(BackupsToDelete(same, 1), std::vector<std::string>{"A_1_2026-01-01_000001.ini"});
 }
+
+TEST(PanelBackups, TheListIsByPanelNewestFirstWithTheFirstCopyMarked) {
+    const std::vector<std::string> names = {
+        "Склад_0123-4567-89AB_2026-01-05_080000.ini",   "notes.txt",
+        "Склад_0123-4567-89AB_2025-12-01_120000.ini",   "Офис_1A2B-3C4D_2026-02-01_090000.ini",
+        "Склад_0123-4567-89AB_2026-01-05_080000-2.ini", "config.ini"};
+    const std::vector<PanelCopies> panels = ListBackups(names);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0].alias, "Офис"); // its newest copy is the newest of all
+    ASSERT_EQ(panels[0].copies.size(), 1u);
+    EXPECT_TRUE(panels[0].copies[0].first); // a panel's only copy is its first
+    EXPECT_EQ(panels[1].alias, "Склад");
+    EXPECT_EQ(panels[1].identifier, "0123-4567-89AB");
+    std::vector<std::string> order;
+    for (const auto& copy : panels[1].copies) order.push_back(copy.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Склад_0123-4567-89AB_2026-01-05_080000-2.ini",
+                                               "Склад_0123-4567-89AB_2026-01-05_080000.ini",
+                                               "Склад_0123-4567-89AB_2025-12-01_120000.ini"}));
+    EXPECT_FALSE(panels[1].copies[0].first);
+    EXPECT_TRUE(panels[1].copies[2].first);
+    EXPECT_EQ(StampText(panels[1].copies[2].parsed.stamp), "2025-12-01 12:00:00");
+    EXPECT_EQ(StampText("odd"), "odd");
+    EXPECT_TRUE(ListBackups({"config.ini"}).empty());
+}

@@ -10,7 +10,7 @@ namespace travo {
 TFormSaveQuestion::TFormSaveQuestion(QWidget* parent)
     : ModalDialog(parent, Qt::Tool),
       faces_(
-          MakeFaces({DrawPicture(Glyph::Cancel, 24, 22), DrawPicture(Glyph::Reset, 24, 22),
+          MakeFaces({DrawPicture(Glyph::Cancel, 24, 22), DrawPicture(Glyph::Discard, 24, 22),
                      DrawPicture(Glyph::Save, 24, 22)},
                     {QFromUtf8("Отказаться"), QFromUtf8("Не сохранять"), QFromUtf8("Сохранить")})) {
     SetUpMessageDialog(this, "TFormSaveQuestion", QSize(617, 282), colors::Lime);

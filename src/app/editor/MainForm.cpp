@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include "pages/PageParts.h"
 #include "pages/PageRele.h"
 #include "pages/PageShleifs.h"
+#include "pages/UserSearch.h"
 #include "rules/TypeRules.h"
 #include "text/ConfigWriter.h"
 #include "text/TextLines.h"
@@ -153,7 +155,11 @@ TForm2::TForm2(AppState& state, QStringList arguments, QString folder)
     PaintFormButtons(this);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() {
+    // The focus leaving the window as it closes is no edit; the pages are gone by then.
+    grids_->SetAfterExit({});
+    delete history_;
+}
 
 void TForm2::CreateDialogs() {
     if (!state_.drives) state_.drives = SystemDrives();
@@ -183,10 +189,20 @@ void TForm2::CreateDialogs() {
                                             state_.backupFolder, state_.clock);
     usersCsv_ = std::make_unique<UsersCsvCommand>(
         *state_.files, dialogs_, state_.working, [this] { return CodesShown(); },
-        [this] { Redraw_All(); });
+        [this] {
+            Redraw_All();
+            history_->Checkpoint(PageOf<PageKeys>().SG_Keys); // the whole table, one step
+        });
     PageKeys& keys = PageOf<PageKeys>();
     connect(keys.B_Keys_Export, &QPushButton::clicked, this, [this] { usersCsv_->Export(); });
     connect(keys.B_Keys_Import, &QPushButton::clicked, this, [this] { usersCsv_->Import(); });
+    // Finding a user, from any page.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        PageKeys& page = PageOf<PageKeys>();
+        if (!PagesParam->isVisible()) return; // the file list stands in the pages' place
+        GotoItem(page.Tab(), page.Search->E_Keys_Find);
+        page.Search->E_Keys_Find->selectAll();
+    });
     print_ = std::make_unique<PrintCommand>(
         state_.working, [this] { UnLoad_All(); }, [this] { return CodesShown(); }, dialogs_,
         *state_.print, *state_.files, state_.clock);
@@ -265,8 +281,34 @@ void TForm2::closeEvent(QCloseEvent* e) {
 }
 
 bool TForm2::LoadPlainFile(const QString& path) {
-    if (!LoadLinesToMemo(path)) return false;
+    if (!OpenPlainFile(path)) return false;
     LoadFormFromFile(state_.working, {});
+    return true;
+}
+
+bool TForm2::OpenPlainFile(const QString& path) {
+    WholeRead read = ReadWholeFile(PathFromQ(path), kConfigReadLimit);
+    if (read.status == ReadStatus::TooLarge) {
+        ShowFileError(dialogs_, "Файл слишком велик для конфигурации прибора",
+                      "Конфигурация прибора занимает меньше 1 МБ: проверьте, тот ли это файл");
+        return false;
+    }
+    if (read.status != ReadStatus::Read) {
+        ShowOpenError(dialogs_);
+        return false;
+    }
+    std::string text = JoinLines(SplitLines(read.bytes));
+    // Any bytes read as a configuration (the defaults where nothing matches): what
+    // sets nothing a configuration sets is asked about, not shown as one.
+    if (!HoldsConfiguration(text)) {
+        dialogs_.ok->SetMessages(
+            QFromUtf8("Файл не похож на конфигурацию прибора"),
+            QFromUtf8("Открыть его всё равно? Параметры, которых в нём нет, получат значения "
+                      "по умолчанию"),
+            true);
+        if (dialogs_.Show(*dialogs_.ok) != mrOk) return false;
+    }
+    SetMemo(std::move(text));
     return true;
 }
 
@@ -286,6 +328,7 @@ void TForm2::ShowLoaded(const QString& path, const QString& name, StatusKind kin
     setWindowTitle(CaptionPrefix() + name);
     Redraw_All();
     ConfigurationStored();
+    history_->Reset(); // a file opened: nothing before it is undone
     PagesParam->hide();
     PagesParam->show();
 }
@@ -376,7 +419,8 @@ void TForm2::CreateFrame() {
     B_OpenLIst = Button("B_OpenLIst", kTagOpenList, QRect(167, 486, 170, 67));
     LabelPozList = new QLabel(QFromUtf8("0 из 0"), this);
     LabelPozList->setObjectName("LabelPozList");
-    LabelPozList->setGeometry(328, 517, 177, 33);
+    // Between "Открыть файл" and "Выбрать файл \"в ручную\"", never under them.
+    LabelPozList->setGeometry(343, 517, 163, 33);
     LabelPozList->setAlignment(Qt::AlignCenter);
     QFont pozFont = LabelPozList->font();
     pozFont.setBold(true);
@@ -390,7 +434,9 @@ void TForm2::CreateFrame() {
 
     TimerTestListConfig = new QTimer(this);
     TimerTestListConfig->setObjectName("TimerTestListConfig");
-    TimerTestListConfig->setInterval(50);
+    // Back to back: each tick reads for a few milliseconds and then lets the window
+    // breathe, so a folder of a thousand files is listed whole within a second.
+    TimerTestListConfig->setInterval(0);
     T_HideToolTip = new QTimer(this);
     T_HideToolTip->setObjectName("T_HideToolTip");
     T_HideToolTip->setInterval(1800);
@@ -434,6 +480,8 @@ void TForm2::FormCreate() {
     CreatePages();
     PagesParam->setTabVisible(PagesParam->indexOf(Tab_Mode), false);
     PageOf<PageMode>().MoveOnto(Tab_Common, kPasswordRowEnd);
+    history_ = new EditHistory(*this, *grids_, this, PagesParam);
+    grids_->SetAfterExit([this](StringGrid* grid) { history_->Checkpoint(grid); });
 }
 
 void TForm2::CreatePages() {
@@ -554,11 +602,8 @@ void TForm2::FormShow() {
 
     bool loaded = false;
     if (exists && !isProtected) {
-        loaded = LoadLinesToMemo(path);
-        if (!loaded)
-            ShowOpenError(dialogs_);
-        else
-            LoadFormFromFile(state_.working, {});
+        loaded = OpenPlainFile(path);
+        if (loaded) LoadFormFromFile(state_.working, {});
     } else if (exists) {
         std::string key;
         loaded = CryptoLoadFromFile(path, key);
@@ -571,6 +616,7 @@ void TForm2::FormShow() {
         LoadFormFromFile(state_.working, {});
         ShowDefaults();
         ConfigurationStored();
+        history_->Reset();
         PagesParam->show();
     }
     qApp->installEventFilter(hintHook_);
@@ -618,6 +664,16 @@ void TForm2::Redraw_All() {
     for (const auto& page : pages_) page->Redraw();
 }
 
+void TForm2::StoreFields() {
+    for (const auto& page : pages_) page->StoreFields();
+}
+
+void TForm2::ShowControl(QWidget* control) {
+    for (const auto& page : pages_) {
+        if (page->Tab()->isAncestorOf(control)) return GotoItem(page->Tab(), control);
+    }
+}
+
 void TForm2::UnLoad_All() {
     for (Page id : UnloadOrder()) PageById(id).UnLoad();
 }
@@ -632,7 +688,12 @@ bool TForm2::Check_All(bool flag) {
 bool TForm2::RunChecks(Page page, const std::function<void()>& redraw) {
     const ValidationContext context{dialogs_, state_.working,
                                     [this](const FocusTarget& t) { GotoField(t); }};
-    return CheckPage(page, context, redraw);
+    // A default set from the error dialog is a step of its own.
+    const auto redrawn = [this, &redraw] {
+        if (redraw) redraw();
+        history_->Checkpoint(QApplication::focusWidget());
+    };
+    return CheckPage(page, context, redrawn);
 }
 
 void TForm2::ShowWarningTip(QWidget* tip) {
@@ -673,6 +734,7 @@ void TForm2::B_DefaultClick() {
     Redraw_All();
     ShowDefaults();
     PagesParam->show();
+    history_->Checkpoint(nullptr); // one step, undone as one
 }
 
 bool TForm2::CryptoLoadFromFile(const QString& fileName, std::string& key) {

@@ -9,6 +9,7 @@
 
 #include "Drives.h"
 #include "dialogs/Dialogs.h"
+#include "editor/EditHistory.h"
 #include "editor/StatusLine.h"
 #include "files/FileChooser.h"
 #include "files/FileCommands.h"
@@ -61,7 +62,7 @@ enum MainButtonTag : int {
     kTagOpenDirectly = 10,
 };
 
-class TForm2 : public QWidget, public EditorFrame, public FileListHost {
+class TForm2 : public QWidget, public EditorFrame, public FileListHost, public EditHistoryHost {
     Q_OBJECT
 public:
     // arguments: the command line without the program; folder: where ".\config.ini" is looked for.
@@ -106,13 +107,21 @@ public:
     void FormatStaticTextStatus(const QString& fileName, StatusKind kind, const QString& ident,
                                 const QString& date);
     void LoadFormFromFile(T_Command_DEVICE& device, const std::string& key);
-    void Redraw_All();
+    void Redraw_All() override;
+    // EditHistoryHost
+    void StoreFields() override;
+    std::string StoredText() const override;
+    void ShowControl(QWidget* control) override;
+    EditHistory& History() { return *history_; }
     void UnLoad_All() override;
     bool Check_All(bool flag) override;
     void B_DefaultClick();
     bool CryptoLoadFromFile(const QString& fileName, std::string& key);
     // Reads a plain file's lines into the text page; false when it cannot be read.
     bool LoadLinesToMemo(const QString& fileName);
+    // The same for a file the installer opens: says why it is not taken (too large,
+    // unreadable) and asks before taking one that holds no configuration.
+    bool OpenPlainFile(const QString& path);
 
     // A page by its class, for whoever needs its controls.
     template <typename P> P& PageOf() const {
@@ -190,14 +199,13 @@ private:
     ConfigFileList* fileList_ = nullptr;
     std::unique_ptr<PrintCommand> print_;
     HintHook* hintHook_ = nullptr;
+    EditHistory* history_ = nullptr;
     std::vector<std::unique_ptr<EditorPage>> pages_;
     FaceSource IL_Buttons; // pictures and captions of the main window's buttons
     std::map<Page, QPointer<QWidget>> focusSlots_;
     std::string memo_;
     // The configuration's text as last loaded, saved or written, to tell unsaved edits.
     std::string storedText_;
-    // The text the working configuration would be stored as.
-    std::string StoredText() const;
     // Asks what to do with unsaved edits; true when the caller may let them go.
     bool MayDiscardEdits();
     bool memoShown_ = true;

@@ -2,9 +2,26 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <algorithm>
 
 namespace travo {
 namespace {
+
+// Choosing a file type while saving changes the typed name's suffix (Qt's dialog
+// does that itself); a name typed without one gets that type's too, not the
+// request's: the type decides how the file is written.
+void FollowTheFileType(QFileDialog& dialog, const FileRequest& request) {
+    // The filter comes back as the dialog shows it: the description alone.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& shown) {
+        const auto chosen =
+            std::find_if(request.filters.begin(), request.filters.end(),
+                         [&](const FileFilter& f) { return f.description == shown; });
+        if (chosen == request.filters.end()) return;
+        const QStringList& patterns = chosen->patterns;
+        const bool one = patterns.size() == 1 && patterns.front().startsWith(u"*.");
+        dialog.setDefaultSuffix(one ? patterns.front().mid(2) : request.defaultSuffix);
+    });
+}
 
 // The dialog shows each filter's description as the program words it; the patterns
 // follow hidden, in Qt's own syntax.
@@ -23,6 +40,7 @@ std::optional<QString> Run(QWidget* parent, const FileRequest& request, bool sav
     if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.name.isEmpty()) dialog.selectFile(request.name);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (save) FollowTheFileType(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     // Qt's dialog answers with "/" everywhere; the program names files as the system does.
     return QDir::toNativeSeparators(dialog.selectedFiles().front());

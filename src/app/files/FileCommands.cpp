@@ -22,6 +22,7 @@
 #include "files/FileMessages.h"
 #include "files/MaskFileName.h"
 #include "files/PanelWrite.h"
+#include "files/ProtectedSave.h"
 #include "files/Settings.h"
 #include "model/Device.h"
 #include "rules/ConfigDiff.h"
@@ -49,13 +50,19 @@ FileRequest OpenRequest() {
     return r;
 }
 
+bool IsProtectedName(const QString& path) {
+    return QFileInfo(path).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
+}
+
 FileRequest SaveRequest() {
     FileRequest r;
-    // No protected files: the program writes plain text only, whatever the name.
-    r.filters = {Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
-                 Filter("Конфигурация GSM-прибора (*.gsm)", {QStringLiteral("*.gsm")}),
-                 Filter("Все поддерживаемые форматы (*.ini, *.gsm)",
-                        {QStringLiteral("*.ini"), QStringLiteral("*.gsm")})};
+    // A name ending in .cry is saved protected, whichever filter showed it.
+    r.filters = {
+        Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
+        Filter("Конфигурация GSM-прибора (*.gsm)", {QStringLiteral("*.gsm")}),
+        Filter("Шифрованная конфигурация (*.cry)", {QStringLiteral("*.cry")}),
+        Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)",
+               {QStringLiteral("*.ini"), QStringLiteral("*.gsm"), QStringLiteral("*.cry")})};
     r.selectedFilter = 0;
     r.defaultSuffix = QStringLiteral("ini");
     return r;
@@ -112,6 +119,24 @@ QByteArray FileCommands::ConfigurationText() {
     return QByteArray::fromStdString(WriteConfigText(host_.Working()));
 }
 
+std::optional<QByteArray> FileCommands::ProtectedText() {
+    const T_Command_DEVICE& device = host_.Working();
+    const ProtectedFile file = ProtectConfiguration(device, device.GetCryptoKey(), random_);
+    switch (file.fault) {
+    case ProtectFault::None: return QByteArray::fromStdString(file.bytes);
+    case ProtectFault::NoKey:
+        ShowFileError(host_.GetDialogs(), "Не задан ключ шифрования файла конфигурации",
+                      "Шифрованный файл сохраняется под ключом со страницы \"Общие\": задайте "
+                      "его или сохраните файл без шифрования (*.ini)");
+        return std::nullopt;
+    case ProtectFault::TooLarge:
+        ShowFileError(host_.GetDialogs(), "Конфигурация слишком велика для шифрованного файла",
+                      "Сохраните её без шифрования (*.ini)");
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<T_Command_DEVICE> FileCommands::ReadPanelConfiguration(const QString& config) {
     const WholeRead read = ReadWholeFile(PathFromQ(config), kConfigReadLimit);
     if (read.status != ReadStatus::Read) return std::nullopt;
@@ -150,11 +175,10 @@ bool FileCommands::ConfirmChanges(const QString& config) {
 void FileCommands::OpenFileDirectly() {
     const std::optional<QString> path = chooser_.Open(OpenRequest());
     if (!path) return;
-    if (QFileInfo(*path).suffix().compare(u"cry", Qt::CaseInsensitive) == 0) {
+    if (IsProtectedName(*path)) {
         std::string key = host_.GetDialogs().keyPrompt->FieldText();
         if (!host_.LoadProtectedFile(*path, key)) return;
     } else if (!host_.LoadPlainFile(*path)) {
-        ShowOpenError(host_.GetDialogs());
         return;
     }
     host_.ShowOpened(*path, StatusKind::Saved);
@@ -174,7 +198,9 @@ bool FileCommands::B_SaveClick() {
                                      : QStringLiteral("config.ini");
     const std::optional<QString> path = chooser_.Save(request);
     if (!path) return false;
-    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(*path, text, std::nullopt)))
+    const std::optional<QByteArray> bytes = IsProtectedName(*path) ? ProtectedText() : text;
+    if (!bytes) return false;
+    if (!ReportWriteFault(host_.GetDialogs(), writes_.replace(*path, *bytes, std::nullopt)))
         return false;
     host_.ConfigurationStored();
     ShowDone(host_.GetDialogs(), QFromUtf8("Конфигурация сохранена"));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "crypto/CryptoWrite.h"
 #include "editor/StatusLine.h"
 #include "model/Device.h"
 
@@ -30,7 +31,9 @@ public:
     virtual const TParamWork& CurrentSettings() const = 0;
     virtual const Dialogs& GetDialogs() const = 0;
     // A plain file's lines through the text page into the working configuration;
-    // false when it cannot be read (the configuration is then unchanged).
+    // false, after saying why, when it cannot be read, is too large, or holds no
+    // configuration and the installer would not open it (the configuration is then
+    // unchanged).
     virtual bool LoadPlainFile(const QString& path) = 0;
     // A protected file through the key prompt; key in, the key that opened it out.
     virtual bool LoadProtectedFile(const QString& path, std::string& key) = 0;
@@ -71,6 +74,9 @@ public:
 
 private:
     QByteArray ConfigurationText();
+    // The configuration enciphered under its own key; nothing, after saying why,
+    // when it has none.
+    std::optional<QByteArray> ProtectedText();
     // Shows what writing will change in the panel's config.ini, if it has one; true
     // when the installer goes on.
     bool ConfirmChanges(const QString& config);
@@ -85,6 +91,7 @@ private:
     QString backups_;
     Clock clock_;
     FileWrites writes_;
+    RandomBits random_ = SystemRandomBits();
     QString saveFolder_; // the save dialog's initial folder once list mode set it
 };
 

@@ -1,7 +1,9 @@
 #include "files/FileList.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +33,8 @@ const QString kIdentPlaceholder =
     QString(4, u'?') + u'-' + QString(4, u'?') + u'-' + QString(4, u'?');
 // A protected file's header is read from its first bytes only.
 constexpr std::size_t kHeaderBytes = 100;
+// The position label's text as it is designed; a long count takes less.
+constexpr int kPositionPixels = 27;
 
 } // namespace
 
@@ -101,6 +105,7 @@ void ConfigFileList::Enter() {
 }
 
 void ConfigFileList::OpenFileList() {
+    untested_.clear();
     list_->clear();
     for (int c = 0; c < list_->columnCount(); ++c)
         list_->headerItem()->setIcon(c, QIcon(pictures_[kUnsorted]));
@@ -134,6 +139,7 @@ void ConfigFileList::FindFileList(const QString& folder, bool protectedFiles) {
             TestCryptoFile(folder, row, now);
         else
             TestNormalFile(folder, row, now);
+        if (!now) untested_.push_back(row);
     }
 }
 
@@ -177,18 +183,19 @@ void ConfigFileList::TestNormalFile(const QString& folder, FileRow* row, bool no
 }
 
 void ConfigFileList::TimerTestListConfigTimer() {
-    int tested = 0;
     const QString folder = Folder();
-    for (int i = 0; i < list_->topLevelItemCount() && tested < 2; ++i) {
-        auto* row = static_cast<FileRow*>(list_->topLevelItem(i));
-        if (row->tested != -1) continue;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (untested_.empty()) break;
+        FileRow* row = untested_.front();
+        untested_.pop_front();
         if (row->isProtected)
             TestCryptoFile(folder, row, true);
         else
             TestNormalFile(folder, row, true);
-        ++tested;
-    }
-    if (tested < 2) {
+    } while (std::chrono::nanoseconds(clock.nsecsElapsed()) < tickBudget_);
+    if (untested_.empty()) {
         timer_->stop();
         QPalette p = position_->palette();
         p.setColor(QPalette::WindowText, p.color(QPalette::Link));
@@ -210,8 +217,16 @@ void ConfigFileList::ListFileConfigColumnClick(int column) {
 void ConfigFileList::ShowPosition() {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     const int at = selected.isEmpty() ? 0 : list_->indexOfTopLevelItem(selected.front()) + 1;
-    position_->setText(QString::number(at) + QFromUtf8(" из ") +
-                       QString::number(list_->topLevelItemCount()));
+    const QString text =
+        QString::number(at) + QFromUtf8(" из ") + QString::number(list_->topLevelItemCount());
+    // Smaller for long counts, so that "1004 из 1004" stays between its buttons.
+    QFont font = position_->font();
+    for (int size = kPositionPixels; size > 10; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= position_->width()) break;
+    }
+    position_->setFont(font);
+    position_->setText(text);
     openButton_->setEnabled(!selected.isEmpty());
 }
 
@@ -228,12 +243,7 @@ void ConfigFileList::OpenSelected() {
         if (!read) return; // the list stays as it is
         host_.ShowOpened(path, StatusKind::Device);
     } else {
-        if (!host_.LoadPlainFile(path)) {
-            // Said in the open operation's words, not left to an uncaught error; the
-            // list stays open.
-            ShowOpenError(host_.GetDialogs());
-            return;
-        }
+        if (!host_.LoadPlainFile(path)) return; // said by the open; the list stays open
         host_.ShowOpened(path, StatusKind::Saved);
     }
     Leave();

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QTreeWidgetItem>
+#include <chrono>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,9 @@ public:
     void B_OpenDirectlyClick();
 
     int SortDirection() const { return sortDirection_; }
+    // How long one tick may read files before it gives the window back; it reads
+    // one at least.
+    void SetTickBudget(std::chrono::nanoseconds budget) { tickBudget_ = budget; }
     // The rows' pictures and the columns': see FileListPictures.
     static constexpr int kPlainPicture = 0, kKeyPicture = 1, kUnsorted = 2, kSortedUp = 3,
                          kSortedDown = 4;
@@ -83,6 +88,10 @@ private:
     QTimer* timer_;
     std::vector<QPixmap> pictures_;
     int sortDirection_ = +1; // one for every column, kept for the run
+    // Rows still showing placeholders, in the order they were listed: sorting the
+    // list does not change which is read next.
+    std::deque<FileRow*> untested_;
+    std::chrono::nanoseconds tickBudget_ = std::chrono::milliseconds(4);
 };
 
 } // namespace travo

@@ -26,6 +26,9 @@ public:
     // Plain controls to the working configuration; grid cells are stored as their
     // editors close, so a page of grids alone has nothing to do.
     virtual void UnLoad() {}
+    // The plain controls' values alone into the working configuration, nothing the
+    // type rules make of them: what an edit has changed, for the history of edits.
+    virtual void StoreFields() {}
     // The page's validation rules; true when the run may go on.
     virtual bool Check(bool flag) = 0;
     // The control a fault names, when it stands on this page; null otherwise.

@@ -22,6 +22,7 @@ public:
     void Create() override { Create_Common(); }
     void Redraw() override { Redraw_Common(); }
     void UnLoad() override { UnLoad_Common(); }
+    void StoreFields() override { UnLoad_Common(); } // fields are all it stores
     bool Check(bool flag) override { return Check_Common(flag); }
     QWidget* FieldControl(Field field) const override;
 

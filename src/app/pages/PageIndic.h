@@ -29,6 +29,7 @@ public:
     void Create() override { Create_Indic(); }
     void Redraw() override { Redraw_Indic(); }
     void UnLoad() override { UnLoad_Indic(); }
+    void StoreFields() override { UnLoad_Indic(); } // fields are all it stores
     bool Check(bool flag) override { return Check_Indic(flag); }
     QWidget* FieldControl(Field field) const override;
 

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "QtText.h"
 #include "model/Device.h"
 #include "model/Keys.h"
 #include "pages/EditorFrame.h"
 #include "pages/TypedGrid.h"
+#include "pages/UserSearch.h"
 #include "rules/KeyCodes.h"
 #include "widgets/Editors.h"
 #include "widgets/GridEditors.h"
@@ -20,6 +22,7 @@ namespace travo {
 namespace {
 
 enum Column { kNameCol = 1, kModeCol = 2, kCodeCol = 3, kPartsCol = 4 };
+constexpr int kSearchRow = 32; // the search field's height and its gap
 
 const QString& Masked() {
     static const QString masked(static_cast<qsizetype>(kKeyCodeLength), u'*');
@@ -48,6 +51,22 @@ void PageKeys::Create_Keys() {
                               QFromUtf8("Код управления"), QFromUtf8("Разделы")},
                              400);
     SetHelpHint(SG_Keys, help::KeysGrid);
+    // The search field takes the top of the grid's place; the grid keeps its bottom.
+    const QRect place = SG_Keys->geometry();
+    SG_Keys->setGeometry(place.adjusted(0, kSearchRow, 0, 0));
+    Search = new UserSearch(
+        tab_, SG_Keys, place.top(),
+        [this]() -> const T_Command_DEVICE& { return frame_.Working(); },
+        [this] { return showCodes_; });
+    frame_.Track(Search->E_Keys_Find, *this);
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence(Qt::Key_F3), &UserSearch::Next},
+          std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F3), &UserSearch::Previous}}) {
+        auto* shortcut = new QShortcut(keys, tab_);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, Search,
+                         [this, step = step] { (Search->*step)(); });
+    }
     codeFont_ = QFont(QStringLiteral("Courier"), SG_Keys->font().pointSize() + 2);
     codeFont_.setStyleHint(QFont::TypeWriter);
     SG_Keys->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
@@ -62,6 +81,7 @@ void PageKeys::Create_Keys() {
     frame_.Track(CB_HideKeyCodes, *this);
     QObject::connect(CB_HideKeyCodes, &QCheckBox::clicked, CB_HideKeyCodes, [this] {
         showCodes_ = CB_HideKeyCodes->isChecked(); // CB_HideKeyCodesClick
+        Search->Refresh();                         // codes are searched only while shown
         SG_Keys->Repaint();
     });
 
@@ -76,13 +96,14 @@ void PageKeys::Create_Keys() {
         frame_.Track(b, *this);
         return b;
     };
+    // Made left to right, so that Tab goes that way too.
     const int right = SG_Keys->geometry().right() + 1;
-    B_Keys_Import = tableButton("B_Keys_Import", "Из таблицы CSV...", right,
-                                "Пользователи из таблицы (CSV): сначала список изменений "
-                                "и отклонённых строк");
     B_Keys_Export = tableButton("B_Keys_Export", "В таблицу CSV...", right - 178,
                                 "Пользователи в таблицу (CSV); коды - только когда они "
                                 "показываются");
+    B_Keys_Import = tableButton("B_Keys_Import", "Из таблицы CSV...", right,
+                                "Пользователи из таблицы (CSV): сначала список изменений "
+                                "и отклонённых строк");
 
     ST_MessText = new QLabel(tab_);
     ST_MessText->setObjectName("ST_MessText");
@@ -172,6 +193,7 @@ void PageKeys::Redraw_Keys() {
         grids.SG_Edit_Enable(EditorKind::Hex, SG_Keys, u, kCodeCol);
         grids.SG_Edit_Enable(EditorKind::CheckList, SG_Keys, u, kPartsCol);
     }
+    Search->Refresh();
 }
 
 void PageKeys::RewriteRow(int row) {
@@ -182,6 +204,7 @@ void PageKeys::RewriteRow(int row) {
 void PageKeys::Keys_SaveName(int row, const QString& name) {
     SG_Keys->SetCell(kNameCol, row, name);
     frame_.Working().SetKeyName(row, ToCp1251Lossy(name));
+    Search->Refresh();
 }
 
 void PageKeys::Keys_SaveType(int row, int mode) {
@@ -190,6 +213,7 @@ void PageKeys::Keys_SaveType(int row, int mode) {
     SG_Keys->SetCell(kModeCol, row, QFromCp1251(KeyModeName(d.GetKeyType(row))));
     SG_Keys->SetCell(kNameCol, row, QFromCp1251(d.GetKeyName(row)));
     RewriteRow(row); // the row takes the mode's colour
+    Search->Refresh();
 }
 
 void PageKeys::Keys_SaveCode(int row, const QString& typed) {
@@ -199,6 +223,7 @@ void PageKeys::Keys_SaveCode(int row, const QString& typed) {
     if (holder == 0 || holder == row) {
         SG_Keys->SetCell(kCodeCol, row, QFromCp1251(code));
         d.SetKeyCode(row, code);
+        Search->Refresh();
         return;
     }
     const QRect cell = SG_Keys->CellRect(kCodeCol, row);
@@ -211,17 +236,30 @@ void PageKeys::Keys_SaveParts(int row, PartSet parts) {
     T_Command_DEVICE& d = frame_.Working();
     d.SetKeyParts(row, parts);
     SG_Keys->SetCell(kPartsCol, row, QFromCp1251(FormatPartSet(d.GetKeyParts(row))));
+    Search->Refresh();
 }
 
 void PageKeys::SG_Keys_DrawCell(QPainter& p, int col, int row, const QRect& rect, CellState state) {
     const bool revealed = state.selected && state.focused && row == SG_Keys->Row();
     const QColor rowColour = TypeColor(KeyModeClass(frame_.Working().GetKeyType(row)));
     if (col != kCodeCol || row == 0) {
-        DrawTypedCell(p, *SG_Keys, col, row, rect, state, rowColour, false);
-        return;
+        DrawTypedCell(p, *SG_Keys, col, row, rect, state, rowColour, false, col == kModeCol);
+    } else {
+        p.fillRect(rect, TypedCellBackground(row, state, rowColour));
+        DrawCode(p, SG_Keys->Cell(col, row), rect, revealed || showCodes_);
     }
-    p.fillRect(rect, TypedCellBackground(row, state, rowColour));
-    DrawCode(p, SG_Keys->Cell(col, row), rect, revealed || showCodes_);
+    if (row > 0 && Search->IsMatch(row)) {
+        // Found: a frame round the row, over whatever colour its mode gives it.
+        p.save();
+        p.setPen(QPen(colors::Found, 2));
+        p.setBrush(Qt::NoBrush);
+        const QRect inner = rect.adjusted(0, 1, -1, -2);
+        p.drawLine(inner.topLeft(), inner.topRight());
+        p.drawLine(inner.bottomLeft(), inner.bottomRight());
+        if (col == 0) p.drawLine(inner.topLeft(), inner.bottomLeft());
+        if (col == SG_Keys->ColCount() - 1) p.drawLine(inner.topRight(), inner.bottomRight());
+        p.restore();
+    }
 }
 
 void PageKeys::DrawCode(QPainter& p, const QString& code, const QRect& rect, bool shown) const {

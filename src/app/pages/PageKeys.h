@@ -17,6 +17,7 @@ class CheckListBox;
 class GridCombo;
 class MaskEdit;
 class StringGrid;
+class UserSearch;
 struct CellState;
 
 class PageKeys : public EditorPage {
@@ -52,6 +53,7 @@ public:
     QPushButton* B_Keys_Export = nullptr;
     QPushButton* B_Keys_Import = nullptr;
     QLabel* ST_MessText = nullptr;
+    UserSearch* Search = nullptr; // Ctrl+F; F3 and Shift+F3 step through what it found
 
 private:
     void CreateEditors();

@@ -27,6 +27,7 @@ public:
     void Create() override { Create_Mode(); }
     void Redraw() override { Redraw_Mode(); }
     void UnLoad() override { UnLoad_Mode(); }
+    void StoreFields() override { UnLoad_Mode(); } // fields are all it stores
     bool Check(bool flag) override { return Check_Mode(flag); }
     QWidget* FieldControl(Field) const override { return nullptr; }
 

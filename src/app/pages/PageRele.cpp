@@ -34,7 +34,7 @@ void PageRele::Create_Rele() {
     SG_Reles->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
         const QColor rowColour =
             TypeColor(ReleClass(frame_.Working().GetReleType(row))); // RELE_GetColorType
-        DrawTypedCell(p, *SG_Reles, col, row, r, s, rowColour, col == kTypeCol);
+        DrawTypedCell(p, *SG_Reles, col, row, r, s, rowColour, col == kTypeCol, col == kTypeCol);
     });
     frame_.Track(SG_Reles, *this);
     CreateEditors();
@@ -131,6 +131,11 @@ void PageRele::Redraw_Rele() {
 void PageRele::UnLoad_Rele() {
     T_Command_DEVICE& d = frame_.Working();
     for (int r = 1; r <= kReles; ++r) Reles_SaveType(r, d.GetReleType(r));
+    StoreFields();
+}
+
+void PageRele::StoreFields() {
+    T_Command_DEVICE& d = frame_.Working();
     d.SetActiveKTS(CB_Rele_ActiveKTS->isChecked());
     d.SetActiveTamper(CB_Rele_ActiveTamper->isChecked());
 }

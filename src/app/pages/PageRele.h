@@ -32,6 +32,7 @@ public:
     void Create() override { Create_Rele(); }
     void Redraw() override { Redraw_Rele(); }
     void UnLoad() override { UnLoad_Rele(); }
+    void StoreFields() override;
     bool Check(bool flag) override { return Check_Rele(flag); }
     QWidget* FieldControl(Field field) const override;
 

@@ -41,7 +41,7 @@ void PageShleifs::Create_Shleifs() {
     SG_Shleifs->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
         const QColor rowColour =
             TypeColor(ShleifClass(frame_.Working().GetShleifType(row))); // SHL_GetColorType
-        DrawTypedCell(p, *SG_Shleifs, col, row, r, s, rowColour, col == kTypeCol);
+        DrawTypedCell(p, *SG_Shleifs, col, row, r, s, rowColour, col == kTypeCol, col == kTypeCol);
     });
     frame_.Track(SG_Shleifs, *this);
     CreateEditors();
@@ -150,6 +150,10 @@ void PageShleifs::Redraw_Shleifs() {
 
 void PageShleifs::UnLoad_Shleifs() {
     for (int z = 1; z <= kZones; ++z) Shleifs_SaveType(z, frame_.Working().GetShleifType(z));
+    StoreFields();
+}
+
+void PageShleifs::StoreFields() {
     frame_.Working().SetAlarmRepeat(CB_Shleif_AlarmRepeat->currentIndex());
 }
 

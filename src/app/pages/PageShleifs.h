@@ -32,6 +32,7 @@ public:
     void Create() override { Create_Shleifs(); }
     void Redraw() override { Redraw_Shleifs(); }
     void UnLoad() override { UnLoad_Shleifs(); }
+    void StoreFields() override;
     bool Check(bool flag) override { return Check_Shleifs(flag); }
     QWidget* FieldControl(Field field) const override;
 

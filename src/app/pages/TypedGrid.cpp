@@ -25,11 +25,11 @@ QColor TypedCellBackground(int row, CellState state, QColor rowColour) {
 }
 
 void DrawTypedCell(QPainter& p, const StringGrid& grid, int col, int row, const QRect& rect,
-                   CellState state, QColor rowColour, bool leftAligned) {
+                   CellState state, QColor rowColour, bool leftAligned, bool typeName) {
     p.fillRect(rect, TypedCellBackground(row, state, rowColour));
     p.setPen(colors::WindowText());
     const QString text = grid.Cell(col, row);
-    const QString shortName = text.left(text.indexOf(u'|')); // the whole text without a bar
+    const QString shortName = typeName && row > 0 ? text.left(text.indexOf(u'|')) : text;
     if (leftAligned) {
         const int indent = p.fontMetrics().horizontalAdvance(u'8') / 2;
         p.drawText(rect.adjusted(indent, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, shortName);

@@ -22,10 +22,11 @@ QColor TypeColor(TypeClass type);
 // the number column included.
 QColor TypedCellBackground(int row, CellState state, QColor rowColour);
 
-// Fills the cell and writes the short part of its text 2 pixels below its top:
-// left-aligned at half the width of "8", or centred.
+// Fills the cell and writes its text 2 pixels below its top: left-aligned at half
+// the width of "8", or centred. A type's cell holds "name|description" and shows the
+// name; any other (an alias may hold a bar) shows its text whole.
 void DrawTypedCell(QPainter& p, const StringGrid& grid, int col, int row, const QRect& rect,
-                   CellState state, QColor rowColour, bool leftAligned);
+                   CellState state, QColor rowColour, bool leftAligned, bool typeName);
 
 // A page's grid: its columns' widths, its row height, the header texts and the row
 // numbers, sized so that every row shows unless a height is given.

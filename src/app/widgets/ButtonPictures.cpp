@@ -194,6 +194,14 @@ void DrawIcon(QPainter& p, Glyph glyph, const QRectF& r) {
               r.width() / 9);
         break;
     }
+    case Glyph::Discard: {
+        // A sheet of edits, struck through: what "Не сохранять" lets go.
+        Document(p, r.adjusted(r.width() * 0.1, 0, -r.width() * 0.2, 0));
+        p.setPen(QPen(QColor(200, 30, 30), r.width() * 0.13, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + r.width() * 0.08, r.bottom() - r.height() * 0.08),
+                   QPointF(r.right() - r.width() * 0.05, r.top() + r.height() * 0.1));
+        break;
+    }
     case Glyph::Fix: {
         p.save();
         p.translate(r.center());

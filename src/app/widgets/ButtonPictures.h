@@ -18,7 +18,8 @@ enum class Glyph {
     OpenFile,
     Browse,
     Check,
-    Fix
+    Fix,
+    Discard
 };
 
 QPixmap DrawPicture(Glyph glyph, int width, int height);

@@ -244,7 +244,8 @@ void CheckListBox::SetChecked(int index, bool on) {
 }
 
 int CheckListBox::ItemHeight() const {
-    return std::max(fontMetrics().height() + 4, sizeHintForRow(0));
+    // The rows as the list lays them out; the font's height only while it has none.
+    return count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 4;
 }
 
 void CheckListBox::SetColumns(int columns) {

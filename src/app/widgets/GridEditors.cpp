@@ -238,7 +238,8 @@ void GridEditors::OpenCheckListBox(StringGrid* grid, CheckListBox* list) {
     Place(grid, list);
     const QRect cell = grid->CellRect(grid->Col(), grid->Row());
     const int parentHeight = list->parentWidget()->height();
-    int height = list->count() * list->ItemHeight() + 4;
+    // As tall as its items and its frame: no empty band below the last one.
+    int height = list->count() * list->ItemHeight() + 2 * list->frameWidth();
     const int half = (parentHeight - cell.height()) / 2;
     list->SetColumns(1);
     if (half < height) {
@@ -269,6 +270,7 @@ void GridEditors::Exited(QWidget* editor) {
     if (auto it = exitHandlers_.find(editor); it != exitHandlers_.end() && it->second) it->second();
     editor->hide();
     if (open_ == editor) open_ = nullptr;
+    if (afterExit_) afterExit_(GridOf(editor));
 }
 
 void GridEditors::CaptureMouse(QWidget* widget, std::function<void()> close) {

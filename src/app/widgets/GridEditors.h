@@ -47,6 +47,10 @@ public:
     // What the page does when an editor opened for its grid loses the focus; the
     // editor is hidden afterwards.
     void SetExitHandler(QWidget* editor, std::function<void()> handler);
+    // What the window does after any editor's exit handler has stored its value.
+    void SetAfterExit(std::function<void(StringGrid* grid)> after) {
+        afterExit_ = std::move(after);
+    }
 
     // A grid's tuning before one of its editors opens over the current cell: it may
     // set the editor up and give a starting text (empty: the cell's text).
@@ -101,6 +105,7 @@ private:
     QPointer<QWidget> captured_;
     std::function<void()> captureClose_;
     std::function<void()> hideWarning_;
+    std::function<void(StringGrid*)> afterExit_;
 };
 
 } // namespace travo

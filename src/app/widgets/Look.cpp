@@ -52,6 +52,9 @@ void SetFocusColor(QWidget* control, bool focused) {
         paint({QPalette::Base}, edit->isReadOnly() ? colors::ButtonFace() : colors::Window());
     } else if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control)) {
         paint({QPalette::Base, QPalette::Button}, colors::Window());
+    } else if (qobject_cast<QPushButton*>(control) && !qobject_cast<PictureButton*>(control)) {
+        // A plain button takes the yellow face a picture button paints for itself.
+        paint({QPalette::Button}, colors::ButtonFace());
     } else if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
                qobject_cast<QRadioButton*>(control) || qobject_cast<QSlider*>(control)) {
         // These paint no background of their own: a check box would fill with its

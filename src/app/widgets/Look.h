@@ -16,6 +16,7 @@ namespace travo {
 namespace colors {
 inline const QColor Focused{255, 255, 0};
 inline const QColor LightYellow{255, 255, 150};
+inline const QColor Found{255, 128, 0}; // rows a search found
 inline const QColor Red{255, 0, 0};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};

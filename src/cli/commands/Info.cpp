@@ -11,9 +11,15 @@ namespace {
 constexpr std::size_t kHeaderBytes = 100; // what the file list reads of a file
 
 int Run(const Args& args, Context& c) {
-    const std::string first = ReadInput(args.file, kHeaderBytes).bytes;
-    if (!AfterSignature(first))
-        throw Exit{kExitNotConfig, Quoted(args.file) + " is not a protected configuration"};
+    const WholeRead read = ReadInput(args.file, kHeaderBytes);
+    const std::string& first = read.bytes;
+    const auto start = AfterSignature(first);
+    if (!start) throw Exit{kExitNotConfig, Quoted(args.file) + " is not a protected configuration"};
+    // A file that ends inside its header, or right after it, has no body: decrypt
+    // calls that a bad size, and so does this.
+    if (read.status == ReadStatus::Read && *start + kAliasLength + kIdentLength >= first.size()) {
+        throw Exit{CryptoBadSize, Quoted(args.file) + ": " + CryptoFailureText(CryptoBadSize)};
+    }
     const CryptoHeader h = ReadCryptoHeader(first);
     c.out << Cp1251ToUtf8(h.alias) << '\t' << FormatIdentifier(h.ident) << '\n';
     return kExitOk;

@@ -61,9 +61,8 @@ CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view key) {
     if (key.size() < 32) return {CryptoShortKey, {}};
     const auto start = AfterSignature(bytes);
     if (!start) return {CryptoNotProtected, {}};
-    // A longer file is no protected configuration; cut off, its body could still be a
-    // multiple of 8 and fail only the checksum, which would blame the key.
-    if (bytes.size() > kCryptoReadLimit) return {CryptoBadSize, {}};
+    // What follows the first 64001 bytes (a copy tool's padding, say) is never looked at.
+    if (bytes.size() > kCryptoReadLimit) bytes.resize(kCryptoReadLimit);
     const std::size_t p = *start + kAliasLength + kIdentLength;
     // An empty body, or one cut inside alias and identifier, has no trailer to check.
     if (p >= bytes.size() || (bytes.size() - p) % 8 != 0) return {CryptoBadSize, {}};
@@ -92,8 +91,8 @@ CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view key) {
 
 CryptoResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key) {
     if (key.size() < 32) return {CryptoShortKey, {}};
-    WholeRead read = ReadWholeFile(path, kCryptoReadLimit);
-    return DecodeCryptoBytes(std::move(read.bytes), key);
+    auto bytes = ReadFileBytes(path, kCryptoReadLimit);
+    return DecodeCryptoBytes(bytes ? std::move(*bytes) : std::string(), key);
 }
 
 CryptoHeader ReadCryptoHeader(std::string_view bytes) {

@@ -30,10 +30,10 @@ struct CryptoResult {
 };
 
 // Deciphers the bytes of a protected file with an expanded key; the payload is
-// made in the bytes' own buffer. More than 64001 bytes is a bad size.
+// made in the bytes' own buffer. Only the first 64001 bytes are judged.
 CryptoResult DecodeCryptoBytes(std::string bytes, std::string_view expandedKey);
 
-// Reads the file (at most 64002 bytes of it) and deciphers it.
+// Reads the first 64001 bytes of the file and deciphers them.
 CryptoResult LoadCryptoFile(const std::filesystem::path& path, std::string_view expandedKey);
 
 // Where the first line of a protected file ends and its alias starts; nothing

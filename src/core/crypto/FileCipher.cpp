@@ -67,11 +67,12 @@ void FileCipher::SetCipherKey(std::string_view text) {
 
 namespace {
 
-// N blocks through the decryption cycle together. Steps go in pairs without the
-// exchange: b takes the first step's result, a the second's, so after each pair a and
-// b are N1 and N2 again.
-template <int N, typename Round>
-void DecipherGroup(std::uint8_t* data, const std::uint32_t* k, const Round& f) {
+// N blocks through one cycle together. Steps go in pairs without the exchange: b
+// takes the first step's result, a the second's, so after each pair a and b are N1
+// and N2 again. Deciphering takes K0..K7 once, then K7..K0 three times; enciphering
+// K0..K7 three times, then K7..K0.
+template <int N, bool Encipher, typename Round>
+void CycleGroup(std::uint8_t* data, const std::uint32_t* k, const Round& f) {
     std::uint32_t a[N], b[N];
     for (int j = 0; j < N; ++j) {
         a[j] = LoadLE(data + 8 * j);
@@ -81,9 +82,18 @@ void DecipherGroup(std::uint8_t* data, const std::uint32_t* k, const Round& f) {
         for (int j = 0; j < N; ++j) b[j] ^= f(a[j] + k1);
         for (int j = 0; j < N; ++j) a[j] ^= f(b[j] + k2);
     };
-    for (int i = 0; i < 8; i += 2) pair(k[i], k[i + 1]);
-    for (int round = 0; round < 3; ++round) {
+    auto upwards = [&] {
+        for (int i = 0; i < 8; i += 2) pair(k[i], k[i + 1]);
+    };
+    auto downwards = [&] {
         for (int i = 7; i > 0; i -= 2) pair(k[i], k[i - 1]);
+    };
+    if constexpr (Encipher) {
+        for (int round = 0; round < 3; ++round) upwards();
+        downwards();
+    } else {
+        upwards();
+        for (int round = 0; round < 3; ++round) downwards();
     }
     for (int j = 0; j < N; ++j) {
         StoreLE(data + 8 * j, b[j]); // the last step's exchange is undone
@@ -96,8 +106,15 @@ void DecipherGroup(std::uint8_t* data, const std::uint32_t* k, const Round& f) {
 void FileCipher::DecipherBlocks(std::uint8_t* data, std::size_t count) const {
     auto f = [this](std::uint32_t x) { return Round(x); };
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) DecipherGroup<4>(data + 8 * i, key_.data(), f);
-    for (; i < count; ++i) DecipherGroup<1>(data + 8 * i, key_.data(), f);
+    for (; i + 4 <= count; i += 4) CycleGroup<4, false>(data + 8 * i, key_.data(), f);
+    for (; i < count; ++i) CycleGroup<1, false>(data + 8 * i, key_.data(), f);
+}
+
+void FileCipher::EncipherBlocks(std::uint8_t* data, std::size_t count) const {
+    auto f = [this](std::uint32_t x) { return Round(x); };
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) CycleGroup<4, true>(data + 8 * i, key_.data(), f);
+    for (; i < count; ++i) CycleGroup<1, true>(data + 8 * i, key_.data(), f);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The cipher of protected configuration files: GOST 28147-89 in simple replacement
-// mode with the device's own substitution table, deciphering only.
+// mode with the device's own substitution table.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,8 @@ public:
     // Deciphers count blocks one after the other in place. Blocks are independent, so
     // several go through the rounds side by side, which hides the table lookups' latency.
     void DecipherBlocks(std::uint8_t* data, std::size_t count) const;
+    // The inverse: for writing protected files.
+    void EncipherBlocks(std::uint8_t* data, std::size_t count) const;
 
 private:
     // Substitution and rotation of one basic step.

@@ -96,25 +96,44 @@ std::optional<BackupName> ParseBackupFileName(std::string_view name) {
     return parsed;
 }
 
-std::vector<std::string> BackupsToDelete(const std::vector<std::string>& names, std::size_t keep) {
-    struct Copy {
-        BackupName parsed;
-        std::string name;
-    };
-    std::map<std::string, std::vector<Copy>> byPanel;
+std::vector<PanelCopies> ListBackups(const std::vector<std::string>& names) {
+    std::map<std::string, PanelCopies> byPanel;
     for (const std::string& name : names) {
-        if (auto parsed = ParseBackupFileName(name))
-            byPanel[parsed->panel].push_back({std::move(*parsed), name});
+        auto parsed = ParseBackupFileName(name);
+        if (!parsed) continue;
+        PanelCopies& panel = byPanel[parsed->panel];
+        panel.panel = parsed->panel;
+        panel.alias = parsed->alias;
+        panel.identifier = parsed->identifier;
+        panel.copies.push_back({name, std::move(*parsed), false});
     }
-    std::vector<std::string> doomed;
-    for (auto& [panel, copies] : byPanel) {
-        std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-            return std::tie(a.parsed.stamp, a.parsed.copy, a.name) <
+    std::vector<PanelCopies> panels;
+    for (auto& [key, panel] : byPanel) {
+        std::sort(panel.copies.begin(), panel.copies.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.parsed.stamp, a.parsed.copy, a.name) >
                    std::tie(b.parsed.stamp, b.parsed.copy, b.name);
         });
-        // The first copy stays for good; of the others the newest keep.
-        if (copies.size() <= keep + 1) continue;
-        for (std::size_t i = 1; i < copies.size() - keep; ++i) doomed.push_back(copies[i].name);
+        panel.copies.back().first = true;
+        panels.push_back(std::move(panel));
+    }
+    std::stable_sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) {
+        return a.copies.front().parsed.stamp > b.copies.front().parsed.stamp;
+    });
+    return panels;
+}
+
+std::string StampText(std::string_view stamp) {
+    if (stamp.size() != 17) return std::string(stamp);
+    return std::string(stamp.substr(0, 10)) + ' ' + std::string(stamp.substr(11, 2)) + ':' +
+           std::string(stamp.substr(13, 2)) + ':' + std::string(stamp.substr(15, 2));
+}
+
+std::vector<std::string> BackupsToDelete(const std::vector<std::string>& names, std::size_t keep) {
+    std::vector<std::string> doomed;
+    for (const PanelCopies& panel : ListBackups(names)) {
+        // The first copy (the last, oldest) stays for good; of the others the newest keep.
+        for (std::size_t i = keep; i + 1 < panel.copies.size(); ++i)
+            doomed.push_back(panel.copies[i].name);
     }
     return doomed;
 }

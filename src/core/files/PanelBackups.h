@@ -38,6 +38,22 @@ struct BackupName {
 // What a backup's file name says; nothing for a name that is no backup's.
 std::optional<BackupName> ParseBackupFileName(std::string_view name);
 
+// The copies of one panel, newest first; the last is the panel's first copy.
+struct PanelCopies {
+    std::string panel, alias, identifier; // as the names say them, UTF-8
+    struct Copy {
+        std::string name; // the file's
+        BackupName parsed;
+        bool first = false; // the panel's first copy, kept for good
+    };
+    std::vector<Copy> copies;
+};
+// The backups among a folder's file names, by panel; the panel with the newest copy
+// first. Other names are left out.
+std::vector<PanelCopies> ListBackups(const std::vector<std::string>& names);
+// "2026-12-11_190542" as "2026-12-11 19:05:42".
+std::string StampText(std::string_view stamp);
+
 inline constexpr std::size_t kBackupsKept = 20;
 // Of the file names in a backups folder, those to delete so that each panel keeps
 // its first copy and the newest `keep` of the others. Other names are never chosen.
