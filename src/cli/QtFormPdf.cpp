@@ -59,8 +59,14 @@ QtFormPdf::~QtFormPdf() = default;
 void QtFormPdf::StartQt() {
     if (QCoreApplication::instance()) return;
     qInstallMessageHandler(Quiet);
-    // The offscreen platform: no display is needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#if defined(Q_OS_WIN)
+    // Windows's own platform finds the system's fonts (the offscreen one has none
+    // there); FreeType measures them as on Linux, so the form breaks into the same pages.
+    const char* platform = "windows:fontengine=freetype";
+#else
+    const char* platform = "offscreen"; // no display needed
+#endif
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", platform);
     static int argc = 1;
     static char name[] = "travo4gsm-cli";
     static char* argv[] = {name, nullptr};

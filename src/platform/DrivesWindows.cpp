@@ -32,8 +32,8 @@ public:
         const DWORD present = GetLogicalDrives();
         for (int i = 0; i < 26; ++i) {
             if (!(present & (1u << i))) continue;
-            const QString name = QString(QChar('A' + i)) + ':';
-            const QString root = name + '\\';
+            const QString name = QString(QChar(u'A' + i)) + u':';
+            const QString root = name + u'\\';
             DriveKind kind = DriveKind::Other;
             switch (GetDriveTypeW(reinterpret_cast<LPCWSTR>(root.utf16()))) {
             case DRIVE_NO_ROOT_DIR: continue;

@@ -12,22 +12,33 @@ QString Key(const std::string& name) {
 } // namespace
 
 QtSettingsStore::QtSettingsStore(std::unique_ptr<QSettings> settings)
-    : settings_(std::move(settings)) {}
+    : shared_(std::move(settings)) {}
+
+QtSettingsStore::QtSettingsStore(std::unique_ptr<QSettings> shared, std::unique_ptr<QSettings> own)
+    : shared_(std::move(shared)), own_(std::move(own)) {}
 
 std::unique_ptr<QtSettingsStore> QtSettingsStore::OpenDefault() {
 #if defined(Q_OS_WIN)
-    auto settings = std::make_unique<QSettings>(
-        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Quorin\\TRAVO418"), QSettings::NativeFormat);
+    return std::make_unique<QtSettingsStore>(
+        std::make_unique<QSettings>(
+            QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Quorin\\TRAVO418"),
+            QSettings::NativeFormat),
+        std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorin\\TRAVO418"),
+                                    QSettings::NativeFormat));
 #else
-    auto settings =
+    return std::make_unique<QtSettingsStore>(
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("Quorin"), QStringLiteral("TRAVO418"));
+                                    QStringLiteral("Quorin"), QStringLiteral("TRAVO418")));
 #endif
-    return std::make_unique<QtSettingsStore>(std::move(settings));
+}
+
+std::pair<const QSettings*, QVariant> QtSettingsStore::Value(const std::string& name) const {
+    if (own_ && own_->contains(Key(name))) return {own_.get(), own_->value(Key(name))};
+    return {shared_.get(), shared_->value(Key(name))};
 }
 
 std::optional<std::int32_t> QtSettingsStore::ReadNumber(const std::string& name) {
-    const QVariant v = settings_->value(Key(name));
+    const auto [from, v] = Value(name);
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -37,7 +48,7 @@ std::optional<std::int32_t> QtSettingsStore::ReadNumber(const std::string& name)
         return static_cast<std::int32_t>(v.toLongLong());
     case QMetaType::QString: {
         // An INI file holds every value as text; the registry holds numbers as numbers.
-        if (settings_->format() != QSettings::IniFormat) return std::nullopt;
+        if (from->format() != QSettings::IniFormat) return std::nullopt;
         bool ok = false;
         const int n = v.toString().toInt(&ok);
         return ok ? std::optional<std::int32_t>(n) : std::nullopt;
@@ -47,34 +58,48 @@ std::optional<std::int32_t> QtSettingsStore::ReadNumber(const std::string& name)
 }
 
 std::optional<std::string> QtSettingsStore::ReadText(const std::string& name) {
-    const QVariant v = settings_->value(Key(name));
+    const QVariant v = Value(name).second;
     if (v.typeId() != QMetaType::QString) return std::nullopt;
     // Texts the code page cannot hold were never written by this program.
     return Utf8ToCp1251(v.toString().toStdString());
 }
 
 std::optional<std::filesystem::path> QtSettingsStore::ReadPath(const std::string& name) {
-    const QVariant v = settings_->value(Key(name));
+    const QVariant v = Value(name).second;
     if (v.typeId() != QMetaType::QString) return std::nullopt;
     return std::filesystem::path(v.toString().toStdU16String());
 }
 
 void QtSettingsStore::WriteNumber(const std::string& name, std::int32_t value) {
-    settings_->setValue(Key(name), value);
+    pending_.emplace_back(Key(name), value);
 }
 
 void QtSettingsStore::WriteText(const std::string& name, const std::string& value) {
-    settings_->setValue(Key(name), QString::fromStdString(Cp1251ToUtf8(value)));
+    pending_.emplace_back(Key(name), QString::fromStdString(Cp1251ToUtf8(value)));
 }
 
 void QtSettingsStore::WritePath(const std::string& name, const std::filesystem::path& value) {
-    settings_->setValue(Key(name), QString::fromStdU16String(value.u16string()));
+    pending_.emplace_back(Key(name), QString::fromStdU16String(value.u16string()));
+}
+
+bool QtSettingsStore::Store(QSettings& settings) const {
+    if (!settings.isWritable()) return false;
+    for (const auto& [name, value] : pending_) settings.setValue(name, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool QtSettingsStore::Commit() {
-    if (!settings_->isWritable()) return false;
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    if (Store(*shared_)) {
+        if (own_) {
+            for (const auto& entry : pending_) own_->remove(entry.first);
+            own_->sync();
+        }
+    } else if (!own_ || !Store(*own_)) {
+        return false;
+    }
+    pending_.clear();
+    return true;
 }
 
 } // namespace travo

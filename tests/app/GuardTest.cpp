@@ -1,7 +1,9 @@
 // A modal dialog that a test does not answer fails that test at once, named, and
 // is closed: the test program ends instead of waiting for CTest's timeout.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 class GuardTest : public QObject {
@@ -13,9 +15,15 @@ private Q_SLOTS:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         probe.setProcessEnvironment(env);
         probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QStringLiteral(TRAVO_PROBE_EXE), {});
+        // Its report in a file: under wine a Windows program's output to a pipe is lost.
+        QTemporaryDir dir;
+        const QString report = dir.filePath(QStringLiteral("report.txt"));
+        probe.start(QStringLiteral(TRAVO_PROBE_EXE),
+                    {QStringLiteral("-o"), report + QStringLiteral(",txt")});
         QVERIFY(probe.waitForFinished(60000)); // ended by the guard, not killed
-        const QString said = QString::fromUtf8(probe.readAll());
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(probe.readAll() + file.readAll());
         QVERIFY2(probe.exitCode() != 0, qPrintable(said));
         QVERIFY2(
             said.contains(QStringLiteral("FAIL!  : UnexpectedDialogProbe::aDialogNobodyAnswers()")),

@@ -66,7 +66,10 @@ private:
         if (since_.elapsed() < kGrace) return;
         seen_ = nullptr;
         QTest::qFail(
-            qPrintable(QStringLiteral("a dialog the test did not expect: ") + Describe(dialog)),
+            // UTF-8, as Qt Test writes it: the ANSI code page of Windows lacks Cyrillic.
+            (QStringLiteral("a dialog the test did not expect: ") + Describe(dialog))
+                .toUtf8()
+                .constData(),
             __FILE__, __LINE__);
         dialog->done(QDialog::Rejected);
     }

@@ -189,6 +189,10 @@ private slots:
             h.Window().Printing().Run(PrintCommand::Choice::Pdf);
             QProcess text;
             text.start(QStringLiteral("pdftotext"), {h.Path("form.pdf"), QStringLiteral("-")});
+#if defined(Q_OS_WIN)
+            if (!text.waitForStarted(30000))
+                QSKIP("no pdftotext among this system's programs: the Linux run reads the form");
+#endif
             QVERIFY(text.waitForFinished(30000));
             const QString printed = QString::fromUtf8(text.readAllStandardOutput());
             QVERIFY(printed.contains(QStringLiteral("007")));
@@ -200,7 +204,11 @@ private slots:
     }
 
     // Qt's own print dialog and preview, as the installer meets them.
-    void theRealDialogs() {
+    void theRealPrintDialog() {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows's own print dialog is no Qt window a test can drive, and it refuses a "
+              "PDF printer");
+#endif
         EditorHarness h;
         QVERIFY(h.Start());
         QtPrintDialogs dialogs(&h.Window());
@@ -214,6 +222,15 @@ private slots:
         });
         QVERIFY(!dialogs.ChoosePrinter(printer));
         QVERIFY(wasPrintDialog);
+    }
+
+    void theRealPreview() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        QtPrintDialogs dialogs(&h.Window());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(h.Path("real.pdf"));
         int painted = 0;
         WhenModal([&](QDialog* d) {
             QVERIFY(qobject_cast<QPrintPreviewDialog*>(d));

@@ -163,13 +163,14 @@ private slots:
 
     // The folder chooser over a tree of the test's own: folders with sub-folders
     // show an expand button, a second expansion reads the folder again, and the
-    // chosen folder comes back with its separator.
+    // chosen folder comes back with the system's separator.
     void theFolderChooser() {
         EditorHarness h;
         const QString root = h.Path("drive");
+        const QString folderA = root + QDir::separator() + "a" + QDir::separator();
         QDir().mkpath(root + "/a/inner");
         QDir().mkpath(root + "/b");
-        h.Drives().drives = {{root + "/", "/drive", DriveKind::Removable}};
+        h.Drives().drives = {{root + QDir::separator(), "/drive", DriveKind::Removable}};
         QVERIFY(h.Start());
         TFormSelectPathTree& chooser = *h.Window().GetDialogs().pathTree;
         QTreeWidget* tree = chooser.TV_Path;
@@ -195,11 +196,11 @@ private slots:
         WhenModal([&](QDialog*) {
             QTreeWidgetItem* a = tree->topLevelItem(0)->child(0);
             tree->setCurrentItem(a);
-            QCOMPARE(chooser.StaticText_TempPath->text(), root + "/a/");
+            QCOMPARE(chooser.StaticText_TempPath->text(), folderA);
             chooser.BtnOK->click();
         });
         QCOMPARE(chooser.exec(), int(mrOk));
-        QCOMPARE(chooser.SelectedPath, root + "/a/");
+        QCOMPARE(chooser.SelectedPath, folderA);
 
         // From the settings dialog: the folder lands in its field.
         WhenModal([&](QDialog* dialog) {
@@ -207,7 +208,7 @@ private slots:
             d.RB_OpenList->click();
             WhenModal([&](QDialog*) { chooser.BtnOK->click(); });
             d.B_SavePath->click();
-            QCOMPARE(d.E_SavePath->text(), root + "/a/");
+            QCOMPARE(d.E_SavePath->text(), folderA);
             d.B_Cancel->click();
         });
         h.Window().B_Config->click();
@@ -221,7 +222,7 @@ private slots:
         QtFileChooser chooser(&h.Window());
         FileRequest open;
         open.filters = {{QFromUtf8("Конфигурация прибора (*.ini)"), {"*.ini"}}};
-        open.folder = h.Dir().Path().c_str();
+        open.folder = QFromPath(h.Dir().Path());
         QStringList shownFilters;
         WhenModal([&](QDialog* d) {
             auto* dialog = qobject_cast<QFileDialog*>(d);

@@ -61,6 +61,9 @@ private slots:
     void cleanup() { QCOMPARE(DropPendingAnswers(), 0); }
 
     void withoutADisplayItSaysSo() {
+#if !defined(Q_OS_LINUX)
+        QSKIP("only an X11 or Wayland desktop can be missing; Windows always has its own");
+#endif
         // None at all, and one that is named but cannot be opened.
         for (const char* display : {"", ":987"}) {
             QProcess editor;

@@ -326,6 +326,11 @@ TEST(CliPrint, ToStandardOutputAndCodesOnlyWhenAsked) {
         if (codes) args.push_back("--codes");
         ASSERT_EQ(RunProcess(Cli(), args).exitCode, 0);
         const auto shown = RunProcess("pdftotext", {out, "-"});
+#if defined(_WIN32)
+        if (shown.exitCode == -1) // it could not be started
+            GTEST_SKIP() << "no pdftotext among this system's programs: the Linux suite reads the "
+                            "Windows program's form back (scripts/test-windows.sh)";
+#endif
         EXPECT_EQ(shown.out.find("ABCDEF000000") != std::string::npos, codes);
         EXPECT_EQ(shown.out.find("24680") != std::string::npos, codes);
     }
@@ -340,6 +345,12 @@ TEST(CliPrint, APdfOfTheWholeForm) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto text = RunProcess("pdftotext", {"-layout", out, "-"});
+#if defined(_WIN32)
+    // -1: it could not be started.
+    if (text.exitCode == -1)
+        GTEST_SKIP() << "no pdftotext among this system's programs: the Linux suite reads the "
+                        "Windows program's form back (scripts/test-windows.sh)";
+#endif
     ASSERT_EQ(text.exitCode, 0);
     for (const char* label :
          {"Конфигурация устройства:", "Сигнализация и индикация:", "Задержки на выход разделов",
@@ -530,10 +541,12 @@ TEST_F(CliCrypto, OutputsGoThroughLinksAndNeverReplaceADevice) {
         args.push_back(link.string());
         const auto r = RunProcess(Cli(), args);
         EXPECT_EQ(r.exitCode, 0) << c.name << r.err;
+        // Links, pipes and devices are this system's: a Windows program under wine sees
+        // a link as the file it names, and replaces it as a file.
+        if (ForeignCli()) continue;
         EXPECT_TRUE(fs::is_symlink(link)) << c.name;
         EXPECT_NE(ReadFile(target), "old") << c.name;
 
-        if (ForeignCli()) continue; // pipes and devices are this system's
         const fs::path fifo = dir.Path() / (std::string(c.name) + "-pipe");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         std::vector<fs::path> special = {fifo};

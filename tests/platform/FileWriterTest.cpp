@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#if defined(__linux__)
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include "FileWriter.h"
 #include "TempDir.h"
@@ -21,7 +23,7 @@ QByteArray Read(const QString& path) {
 }
 
 QString Folder(const test::TempDir& dir) {
-    return QString::fromStdString(dir.Path().string());
+    return QDir::fromNativeSeparators(QString::fromStdU16String(dir.Path().u16string()));
 }
 
 // The files of a folder: a failed write leaves no temporary behind.
@@ -79,6 +81,9 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole) {
     test::TempDir dir;
     const QString mountPoint = Folder(dir) + "/disk";
     QDir().mkpath(mountPoint);
+#if !defined(__linux__)
+    GTEST_SKIP() << "a file system of our own is mounted on Linux only";
+#else
     if (geteuid() != 0 ||
         mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
         GTEST_SKIP() << "no file system of our own can be mounted here";
@@ -90,6 +95,7 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(Read(path), old);
     EXPECT_EQ(Entries(mountPoint), QStringList{"config.ini"});
     umount(mountPoint.toLocal8Bit().constData());
+#endif
 }
 
 TEST(CheckWritten, SameDiffersOrUnreadable) {

@@ -45,9 +45,19 @@ private:
     QString root_;
 };
 
+// Windows has drive letters instead; its list is tested under wine on a drive of its own.
+class MountedVolumesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(_WIN32)
+        GTEST_SKIP() << "mounted volumes are the drives of systems without drive letters";
+#endif
+    }
+};
+
 } // namespace
 
-TEST(MountedVolumes, KindsByWhatTheKernelSays) {
+TEST_F(MountedVolumesTest, KindsByWhatTheKernelSays) {
     FakeSys sys;
     sys.Disk("pci0000:00/0000:00:1f.2/ata1", "sda", false);
     sys.Disk("pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host6", "sdb", false); // a USB disk
@@ -77,7 +87,7 @@ TEST(MountedVolumes, KindsByWhatTheKernelSays) {
         EXPECT_EQ(volumes.Classify(c.mount), c.kind) << c.mount.root.toStdString();
 }
 
-TEST(MountedVolumes, TheRootTheHomeAndEveryVolumeOnce) {
+TEST_F(MountedVolumesTest, TheRootTheHomeAndEveryVolumeOnce) {
     FakeSys sys;
     sys.Disk("pci0000:00/usb2/2-1", "sdc", false);
     MountedVolumes volumes(
@@ -99,7 +109,7 @@ TEST(MountedVolumes, TheRootTheHomeAndEveryVolumeOnce) {
         (std::vector<Drive>{{"/media/user/PANEL/", "/media/user/PANEL", DriveKind::Removable}}));
 }
 
-TEST(MountedVolumes, TheSystemsOwnTableReads) {
+TEST_F(MountedVolumesTest, TheSystemsOwnTableReads) {
     // Whatever this machine has mounted: the root at least, every entry once.
     const auto drives = SystemDrives()->Drives();
     ASSERT_FALSE(drives.empty());

@@ -1,5 +1,6 @@
 #include "files/FileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <algorithm>
 
@@ -41,7 +42,8 @@ std::optional<QString> Run(QWidget* parent, const FileRequest& request, bool sav
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (save) FollowTheFileType(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    // Qt's dialog answers with "/" everywhere; the program names files as the system does.
+    return QDir::toNativeSeparators(dialog.selectedFiles().front());
 }
 
 } // namespace
