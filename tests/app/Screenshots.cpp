@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QFile>
-#include <QLineEdit>
 
 #include "QtText.h"
 #include "dialogs/FormBackupQuestion.h"
@@ -91,14 +91,16 @@ int main(int argc, char** argv) {
         QTemporaryDir copies;
         for (const char* name :
              {"Склад 3_1A2B-3C4D_2026-11-02_091500.ini", "Склад 3_1A2B-3C4D_2026-12-05_163012.ini",
-              "Склад 3_1A2B-3C4D_2026-12-11_190542.ini", "Офис_0123-4567-89AB_2026-12-09_120000.ini",
+              "Склад 3_1A2B-3C4D_2026-12-11_190542.ini",
+              "Офис_0123-4567-89AB_2026-12-09_120000.ini",
               "Офис_0123-4567-89AB_2026-12-09_120000-2.ini"}) {
             QFile file(QDir(copies.path()).filePath(QFromUtf8(name)));
             file.open(QIODevice::WriteOnly);
         }
         d.backups->SetFolder(copies.path());
         shot(d.backups, "backups.png");
-        d.backupChanges->ShowBackupDifferences(CompareConfigurations(changed, state.working, false));
+        d.backupChanges->ShowBackupDifferences(
+            CompareConfigurations(changed, state.working, false));
         shot(d.backupChanges, "backup-changes.png");
         // The Keys page finding "Склад", the undo arrows lit by an edit.
         window.PagesParam->setCurrentWidget(window.Tab_Keys);
