@@ -354,12 +354,11 @@ smoke() {
 }
 
 # The CLI's listing of the drives and a write to the panel's disk (drive P:, a folder
-# here) through the guarded path, as an installer's script would, with a CLI that
-# has them.
+# here) through the guarded path, as an installer's script would.
 panel_write() {
-    if ! wine "$windows_cli" disks >"$work/disks.txt" 2>/dev/null; then
-        echo "SKIP panel write under wine: this CLI has no write command yet"
-        return 0
+    if ! wine "$windows_cli" disks >"$work/disks.txt" 2>"$work/disks.err"; then
+        echo "FAIL  travo4gsm-cli disks: $(cat "$work/disks.err")"
+        return 1
     fi
     local bad=0 code=0
     if grep -q $'^P:\t.*\tremovable' "$work/disks.txt"; then
