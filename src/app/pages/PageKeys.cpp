@@ -59,14 +59,15 @@ void PageKeys::Create_Keys() {
         [this]() -> const T_Command_DEVICE& { return frame_.Working(); },
         [this] { return showCodes_; });
     frame_.Track(Search->E_Keys_Find, *this);
-    for (const auto& [keys, step] :
-         {std::pair{QKeySequence(Qt::Key_F3), &UserSearch::Next},
-          std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F3), &UserSearch::Previous}}) {
+    const auto stepKey = [this](QKeySequence keys, void (UserSearch::*step)()) {
         auto* shortcut = new QShortcut(keys, tab_);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, Search,
-                         [this, step = step] { (Search->*step)(); });
-    }
+        UserSearch* search = Search;
+        QObject::connect(shortcut, &QShortcut::activated, search,
+                         [search, step] { (search->*step)(); });
+    };
+    stepKey(QKeySequence(Qt::Key_F3), &UserSearch::Next);
+    stepKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), &UserSearch::Previous);
     codeFont_ = QFont(QStringLiteral("Courier"), SG_Keys->font().pointSize() + 2);
     codeFont_.setStyleHint(QFont::TypeWriter);
     SG_Keys->SetDrawCell([this](QPainter& p, int col, int row, const QRect& r, CellState s) {
