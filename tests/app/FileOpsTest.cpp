@@ -911,7 +911,10 @@ private slots:
             Qt::SingleShotConnection);
         w.B_SaveToDevice->click();
         QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
-        const QString written = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+        const auto copyPath = [&](const char* name) {
+            return QDir::toNativeSeparators(QDir(h.BackupFolder()).filePath(name));
+        };
+        const QString written = copyPath("Sklad_1A2B-3C4D_2026-12-11_190542.ini");
         QVERIFY(QFileInfo::exists(written));
 
         TFormBackups& backups = *w.GetDialogs().backups;
@@ -968,7 +971,7 @@ private slots:
         // Deleting asks; "Отказаться" keeps the copy, "Продолжить" removes it.
         showHistory([&] {
             backups.TV_Backups->setCurrentItem(backups.TV_Backups->topLevelItem(1)); // Ofis
-            const QString older = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-11-01_080000.ini";
+            const QString older = copyPath("Sklad_1A2B-3C4D_2026-11-01_080000.ini");
             for (const bool yes : {false, true}) {
                 backups.TV_Backups->setCurrentItem(
                     backups.TV_Backups->topLevelItem(0)->child(0)); // the newest Sklad
@@ -989,8 +992,7 @@ private slots:
             backups.B_OpenBackup->click();
         });
         QCOMPARE(h.State().working.GetSirena(), 11);
-        QVERIFY(w.windowTitle().endsWith(
-            QDir::toNativeSeparators(h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-11-01_080000.ini")));
+        QVERIFY(w.windowTitle().endsWith(copyPath("Sklad_1A2B-3C4D_2026-11-01_080000.ini")));
     }
 
     // A protected file whose text names no key keeps the key that opened it, as key

@@ -101,7 +101,10 @@ void TFormBackups::Fill(const QString& select) {
                                                 : QString()),
                       QString::fromStdString(panel.identifier),
                       copy.first ? QFromUtf8("первая копия") : QString()});
-            row->setData(0, kPathRole, QDir(folder_).filePath(QString::fromStdString(copy.name)));
+            // Named as the system names files, like the file dialogs' answers.
+            row->setData(0, kPathRole,
+                         QDir::toNativeSeparators(
+                             QDir(folder_).filePath(QString::fromStdString(copy.name))));
             row->setData(0, kFirstRole, copy.first);
             if (copy.first)
                 row->setToolTip(kFirstCol,
