@@ -120,8 +120,8 @@ TEST(PanelWrite, APanelWithoutAConfigurationNeedsNoCopy) {
     EXPECT_EQ(panel.files[kConfig], "new configuration\r\n");
 }
 
-// Every refusal before the write leaves the panel's files exactly as they were,
-// keeps no copy, and asks nothing it need not ask.
+// Every refusal leaves the panel's files exactly as they were and keeps no copy: a
+// copy made for a replace that then fails is removed again.
 TEST(PanelWrite, RefusalsLeaveThePanelAsItWas) {
     struct Case {
         const char* name;
@@ -158,11 +158,11 @@ TEST(PanelWrite, RefusalsLeaveThePanelAsItWas) {
          },
          PanelWriteResult::DiskGone, false},
         {"read-only", [](FakePanel& p, auto&) { p.readOnly.insert(kConfig); },
-         PanelWriteResult::ReadOnly, true},
+         PanelWriteResult::ReadOnly, false},
         {"full disk", [](FakePanel& p, auto&) { p.failing.insert(kConfig); },
-         PanelWriteResult::CannotWrite, true},
+         PanelWriteResult::CannotWrite, false},
         {"unmounted during the write", [](FakePanel& p, auto&) { p.otherVolume = true; },
-         PanelWriteResult::DiskGone, true},
+         PanelWriteResult::DiskGone, false},
     };
     for (const Case& c : cases) {
         FakePanel panel;
@@ -242,4 +242,33 @@ TEST(PanelWrite, CopiesInOneSecondAndCopiesBeyondWhatIsKept) {
             kBackups / BackupFileName({"Sklad", "1A2B-3C4D"}, {2026, 11, day, 9, 0, 0})))
             << day;
     EXPECT_EQ(full.FileNames(kBackups).size(), 1u + 20u + 1u);
+}
+
+// Refused writes never push a panel's real copies out of what is kept: a full
+// history stays name for name, however often a write is refused.
+TEST(PanelWrite, RefusedWritesLeaveTheHistoryAsItWas) {
+    FakePanel panel;
+    panel.files[kConfig] = "oa-Sklad\r\n";
+    for (int day = 1; day <= 21; ++day)
+        panel.files[kBackups / BackupFileName({"Sklad", "1A2B-3C4D"}, {2026, 11, day, 9, 0, 0})] =
+            "day " + std::to_string(day);
+    const std::vector<std::string> history = panel.FileNames(kBackups);
+    for (auto refuse : {&FakePanel::readOnly, &FakePanel::failing}) {
+        (panel.*refuse).insert(kConfig);
+        for (int attempt = 0; attempt < 25; ++attempt) {
+            PanelWriteRequest request = Request();
+            request.now.second = attempt;
+            const PanelWriteOutcome out = WriteToPanel(panel, request);
+            EXPECT_NE(out.result, PanelWriteResult::Written);
+            EXPECT_TRUE(out.backup.empty());
+        }
+        EXPECT_EQ(panel.FileNames(kBackups), history);
+        (panel.*refuse).clear();
+    }
+    // The write that happens makes its copy and only then prunes: the oldest
+    // after the first goes.
+    EXPECT_EQ(WriteToPanel(panel, Request()).result, PanelWriteResult::Written);
+    EXPECT_EQ(panel.FileNames(kBackups).size(), 21u);
+    EXPECT_TRUE(panel.files.count(kBackups / "Sklad_1A2B-3C4D_2026-11-01_090000.ini"));
+    EXPECT_FALSE(panel.files.count(kBackups / "Sklad_1A2B-3C4D_2026-11-02_090000.ini"));
 }

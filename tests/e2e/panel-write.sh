@@ -62,8 +62,9 @@ state() { # every file of the panel with its checksum, lost+found aside
 expect() { # name, code, arguments...
     local name="$1" code="$2"
     shift 2
-    local before after got=0
+    local before after history got=0
     before="$(state "$panel")"
+    history="$(ls -A "$backups" 2>/dev/null || true)"
     "$cli" write "$@" >"$work/out" 2>"$work/err" || got=$?
     [ -z "${VERBOSE:-}" ] || cat "$work/err"
     after="$(state "$panel")"
@@ -71,6 +72,8 @@ expect() { # name, code, arguments...
         fail "$name: exit $got, expected $code: $(cat "$work/err")"
     elif [ "$code" != 0 ] && [ "$before" != "$after" ]; then
         fail "$name: the panel's files changed"
+    elif [ "$code" != 0 ] && [ "$history" != "$(ls -A "$backups" 2>/dev/null || true)" ]; then
+        fail "$name: the backups changed"
     else
         ok "$name (exit $got)"
     fi

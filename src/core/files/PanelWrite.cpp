@@ -34,6 +34,18 @@ void Prune(PanelIo& io, const std::filesystem::path& backups) {
         io.Remove(backups / PathFromUtf8(name));
 }
 
+PanelWriteResult Replaced(WriteFault fault) {
+    switch (fault) {
+    case WriteFault::None: return PanelWriteResult::Written;
+    case WriteFault::ReadOnly: return PanelWriteResult::ReadOnly;
+    case WriteFault::OtherVolume: return PanelWriteResult::DiskGone;
+    case WriteFault::NotRegular:
+    case WriteFault::CannotCreate:
+    case WriteFault::CannotWrite: return PanelWriteResult::CannotWrite;
+    }
+    return PanelWriteResult::CannotWrite;
+}
+
 } // namespace
 
 PanelWriteResult CheckPanel(PanelIo& io, const PanelDisk& disk) {
@@ -53,7 +65,6 @@ PanelWriteOutcome WriteToPanel(PanelIo& io, const PanelWriteRequest& request) {
         if (const auto old = io.Read(config, kBackupReadLimit)) copy = KeepCopy(io, request, *old);
         if (copy) {
             outcome.backup = *copy;
-            Prune(io, request.backups);
         } else if (!request.writeWithoutBackup || !request.writeWithoutBackup()) {
             outcome.result = PanelWriteResult::BackupFailed;
             return outcome;
@@ -65,14 +76,15 @@ PanelWriteOutcome WriteToPanel(PanelIo& io, const PanelWriteRequest& request) {
         }
     }
 
-    switch (io.Replace(config, request.text, request.disk.volume)) {
-    case WriteFault::None: break;
-    case WriteFault::ReadOnly: outcome.result = PanelWriteResult::ReadOnly; return outcome;
-    case WriteFault::OtherVolume: outcome.result = PanelWriteResult::DiskGone; return outcome;
-    case WriteFault::NotRegular:
-    case WriteFault::CannotCreate:
-    case WriteFault::CannotWrite: outcome.result = PanelWriteResult::CannotWrite; return outcome;
+    outcome.result = Replaced(io.Replace(config, request.text, request.disk.volume));
+    if (outcome.result != PanelWriteResult::Written) {
+        // The panel still holds what the copy holds: a refused attempt leaves the
+        // history as it found it, so that refusals never push real copies out.
+        if (!outcome.backup.empty()) io.Remove(outcome.backup);
+        outcome.backup.clear();
+        return outcome;
     }
+    if (!outcome.backup.empty()) Prune(io, request.backups);
     switch (io.ReadBackFromDisk(config, request.text)) {
     case ReadBack::Same: break;
     case ReadBack::Differs: outcome.result = PanelWriteResult::ReadBackDiffers; return outcome;

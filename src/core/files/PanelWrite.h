@@ -82,7 +82,8 @@ PanelWriteResult CheckPanel(PanelIo& io, const PanelDisk& disk);
 // In this order, stopping at the first failure with the panel's files as they were:
 // the disk is checked again, lock.txt refuses, the panel's config.ini is copied and
 // the copy read back, config.ini is replaced and read back from the device, then
-// clock.txt is written. Copies beyond what is kept per panel are deleted.
+// clock.txt is written. Once config.ini is replaced, copies beyond what is kept per
+// panel are deleted; when it cannot be, the copy made for it is removed again.
 PanelWriteOutcome WriteToPanel(PanelIo& io, const PanelWriteRequest& request);
 
 } // namespace travo
