@@ -267,3 +267,41 @@ TEST(PrintForm, HiddenCodesAreNotPrinted) {
     EXPECT_TRUE(FindText(shown, "1A2B00000000"));
     EXPECT_TRUE(FindText(shown, "\"secret key\""));
 }
+
+// No letter stands on a column's rule: every text of the form, checked against every
+// vertical rule beside it, over relay times of every width a file can hold.
+TEST(PrintForm, NoTextStandsOnARule) {
+    for (const std::int32_t delay : {1, 90, 120, 999, 12345}) {
+        T_Command_DEVICE d = PrintedConfig();
+        for (int r = 1; r <= kReles; ++r) d.SetReleDelay(r, delay);
+        RecordingCanvas c;
+        PrintConfiguration(d, c, "11.12.2026");
+        // The vertical rules: lines, and the sides of frames.
+        std::vector<DrawOp> rules;
+        for (const DrawOp& o : c.ops) {
+            if (o.kind == 'L' && o.x1 == o.x2) rules.push_back(o);
+            if (o.kind == 'F') {
+                rules.push_back({o.page, 'L', o.x1, o.y1, o.x1, o.y2, o.pen, o.style, {}});
+                rules.push_back({o.page, 'L', o.x2, o.y1, o.x2, o.y2, o.pen, o.style, {}});
+            }
+        }
+        int checked = 0;
+        for (const DrawOp& v : rules) {
+            for (const DrawOp& t : c.ops) {
+                // A text stands above its y, a line's height (48) tall.
+                if (t.kind != 'T' || t.page != v.page || t.y1 - 48 >= std::max(v.y1, v.y2) ||
+                    t.y1 <= std::min(v.y1, v.y2))
+                    continue;
+                ++checked;
+                // A letter may begin at a rule, as labels begin at their frame's
+                // side; none may stand across one.
+                for (std::size_t i = 0; i < t.text.size(); ++i) {
+                    const int left = t.x1 + 24 * static_cast<int>(i);
+                    EXPECT_FALSE(t.text[i] != ' ' && left < v.x1 && v.x1 < left + 24)
+                        << delay << ": \"" << Cp1251ToUtf8(t.text) << "\" on the rule at " << v.x1;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}

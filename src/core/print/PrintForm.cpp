@@ -299,8 +299,11 @@ double RelaysSection(const T_Command_DEVICE& d, Layout& lay, double y) {
         l.Text(columns[0].text, line, std::to_string(r), S::Normal);
         l.Cell(columns, 1, line, std::string(ShortName(ReleTypeName(type))), w5);
         if (HasReleTime(type)) {
-            l.Text(columns[2].text, line,
-                   std::to_string(d.GetReleDelay(r)) + Cp1251FromUtf8(" сек."), S::Bold);
+            // "120 сек." is a column too wide; "120сек." fits, as the zones print it.
+            const std::string delay = std::to_string(d.GetReleDelay(r));
+            const std::string spaced = delay + Cp1251FromUtf8(" сек.");
+            const bool fits = spaced.size() <= columns[3].rule - columns[2].text;
+            l.Cell(columns, 2, line, fits ? spaced : delay + Cp1251FromUtf8("сек."), w5);
         }
         l.Cell(columns, 3, line, FormatPartSet(d.GetReleParts(r)), w5);
     }
