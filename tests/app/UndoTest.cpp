@@ -14,6 +14,7 @@
 #include "pages/PageKeys.h"
 #include "pages/PageRele.h"
 #include "pages/PageShleifs.h"
+#include "pages/UserSearch.h"
 #include "text/Cp1251.h"
 #include "widgets/Editors.h"
 
@@ -105,8 +106,8 @@ private slots:
         QCOMPARE(d.GetShleifType(2), 1);
     }
 
-    // A field's value is a step once the field is left; Ctrl+Z in a field undoes the
-    // field's own typing first, then the configuration's steps; redo goes forward.
+    // A field's value is a step once the field is left, and typing not yet left is one
+    // too: Ctrl+Z in a field undoes the configuration's steps; redo goes forward.
     void fieldsAndCheckBoxes() {
         EditorHarness h;
         QVERIFY(h.Start());
@@ -152,6 +153,36 @@ private slots:
         QCOMPARE(d.GetPassword(), std::string("4321"));
         CtrlZ(w);
         QCOMPARE(d.GetPassword(), password);
+    }
+
+    // The users' search holds no configuration: Ctrl+Z typed in it, where the Keys tab
+    // puts the focus, undoes the last change, and the search keeps its text.
+    void undoFromTheSearchField() {
+        EditorHarness h;
+        QVERIFY(h.Start());
+        TForm2& w = h.Window();
+        T_Command_DEVICE& d = h.State().working;
+        QApplication::setActiveWindow(&w);
+        PageRele& rele = w.PageOf<PageRele>();
+        QLineEdit* search = w.PageOf<PageKeys>().Search->E_Keys_Find;
+        const bool kts = d.GetActiveKTS();
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search));
+        Type(search, "12");
+        w.PagesParam->setCurrentWidget(w.Tab_Rele);
+        rele.CB_Rele_ActiveKTS->setFocus();
+        QTest::keyClick(rele.CB_Rele_ActiveKTS, Qt::Key_Space);
+        QTRY_COMPARE(d.GetActiveKTS(), !kts);
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search));
+        QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.GetActiveKTS(), kts);
+        QCOMPARE(w.PagesParam->currentWidget(), w.Tab_Rele); // shown where it was undone
+        QCOMPARE(search->text(), QString("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(d.GetActiveKTS(), !kts);
     }
 
     // The unsaved-changes question agrees with what undo restored; opening a file

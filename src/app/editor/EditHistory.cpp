@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "QtText.h"
-#include "widgets/Editors.h"
 #include "widgets/GridEditors.h"
 #include "widgets/StringGrid.h"
 
@@ -85,26 +84,19 @@ void EditHistory::WatchControls() {
         });
         connect(slider, &QSlider::sliderReleased, this, [later, slider] { later(slider); });
     }
-    // A field with nothing of its own to undo passes Ctrl+Z on to the configuration.
+    // The pages' fields pass Ctrl+Z on to the configuration.
     for (QLineEdit* edit : pages_->findChildren<QLineEdit*>()) edit->installEventFilter(this);
 }
 
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::ShortcutOverride || !qobject_cast<QLineEdit*>(watched))
+        return false;
+    // The page fields drop control keys as they are typed, and the users' search holds
+    // no configuration: in either, an undo of its own text would only hide the
+    // configuration's undo from the installer.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!edit) return false;
-    // The page's own fields drop control keys as they are typed: their Ctrl+Z is the
-    // configuration's.
-    if (qobject_cast<MaskEdit*>(edit) &&
-        (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-         key->keyCombination() == (Qt::CTRL | Qt::Key_Y)))
-        return true;
-    if (key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) return true;
-    if ((key->matches(QKeySequence::Redo) || key->keyCombination() == (Qt::CTRL | Qt::Key_Y)) &&
-        !edit->isRedoAvailable())
-        return true;
-    return false;
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == (Qt::CTRL | Qt::Key_Y);
 }
 
 EditSnapshot EditHistory::Now() const {
