@@ -1,6 +1,7 @@
 // Undo and redo as the installer uses them: Ctrl+Z and Ctrl+Y on the window, the
 // small buttons beside the tabs; what comes back, on which page, with which focus.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -208,13 +209,26 @@ private slots:
         QVERIFY(asked);
         QCOMPARE(h.Files().requests.size(), size_t(1));
 
+        // The reset is one step, and the window says where the configuration came from
+        // as it goes back and forth: the file, or the defaults.
+        const QString title = w.windowTitle(), status = w.StaticTextStatus->text();
+        QVERIFY(title.endsWith(QStringLiteral("site.ini")));
         WhenModal(
             [](QDialog* dialog) { static_cast<TFormOkMessage*>(dialog)->BitBtnContinue->click(); });
         w.B_Default->click();
         QCOMPARE(d.GetSirena(), T_Command_DEVICE().GetSirena());
+        const QString defaultsStatus = w.StaticTextStatus->text();
+        QVERIFY(defaultsStatus != status);
+        QVERIFY(w.windowTitle() != title);
         CtrlZ(w); // the whole reset at once
         QCOMPARE(d.GetSirena(), 30);
         QCOMPARE(d.GetShleifType(1), shleif_type::Patrol);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(w.StaticTextStatus->text(), status);
+        CtrlY(w);
+        QCOMPARE(w.StaticTextStatus->text(), defaultsStatus);
+        CtrlZ(w);
+        QCOMPARE(w.StaticTextStatus->text(), status);
 
         h.Files().answers = {file};
         WhenModal([](QDialog* dialog) {

@@ -100,7 +100,7 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EditSnapshot EditHistory::Now() const {
-    return {host_.Working(), host_.StoredText()};
+    return {host_.Working(), host_.StoredText(), host_.Origin()};
 }
 
 void EditHistory::Reset() {
@@ -150,6 +150,7 @@ void EditHistory::Restore(
     if (!r) return;
     restoring_ = true;
     host_.Working() = r->state.device;
+    host_.ShowOrigin(r->state.origin);
     host_.Redraw_All();
     Rebase();
     if (QWidget* control = r->place.control) {

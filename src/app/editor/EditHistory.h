@@ -5,7 +5,9 @@
 // restores the configuration, every page's view of it, and the focus on the control
 // where the change was made.
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -23,9 +25,21 @@ class GridEditors;
 // The configuration as it stood, and the text it would be stored as: two snapshots
 // are the same edit when their texts are, whatever the type rules would still make
 // of the configuration.
+// Where the configuration came from, as the window tells it: the status line, the
+// caption, whether the panel it was read from is armed, the key it was opened with.
+// Only opening a file and "По-умолчанию" change it; undoing the defaults brings it back.
+struct EditOrigin {
+    QString status;
+    QPalette statusPalette;
+    QString title;
+    bool armed = false;
+    QString key;
+};
+
 struct EditSnapshot {
     T_Command_DEVICE device;
     std::string stored;
+    EditOrigin origin;
     bool operator==(const EditSnapshot& other) const { return stored == other.stored; }
 };
 
@@ -48,6 +62,8 @@ public:
     virtual void Redraw_All() = 0;
     // Brings the page holding control to the front and focuses control.
     virtual void ShowControl(QWidget* control) = 0;
+    virtual EditOrigin Origin() const = 0;
+    virtual void ShowOrigin(const EditOrigin& origin) = 0;
 };
 
 class EditHistory : public QObject {

@@ -654,12 +654,26 @@ void TForm2::ShowArmedState(bool armed) {
             QFromUtf8("Для изменения параметров работы прибора необходимо снять его с охраны"),
             true, false);
         dialogs_.Show(*dialogs_.error);
-        B_SaveToDevice->hide();
-        B_SaveToDevice->setEnabled(false);
-    } else {
-        B_SaveToDevice->setEnabled(true);
-        B_SaveToDevice->setVisible(!B_Open->isHidden());
     }
+    ShowWriteButton(armed);
+}
+
+void TForm2::ShowWriteButton(bool armed) {
+    B_SaveToDevice->setEnabled(!armed);
+    B_SaveToDevice->setVisible(!armed && !B_Open->isHidden());
+}
+
+EditOrigin TForm2::Origin() const {
+    return {StaticTextStatus->text(), StaticTextStatus->palette(), windowTitle(),
+            !B_SaveToDevice->isEnabled(), dialogs_.keyPrompt->EditKEYConfig->text()};
+}
+
+void TForm2::ShowOrigin(const EditOrigin& origin) {
+    StaticTextStatus->setText(origin.status);
+    StaticTextStatus->setPalette(origin.statusPalette);
+    setWindowTitle(origin.title);
+    ShowWriteButton(origin.armed);
+    dialogs_.keyPrompt->EditKEYConfig->setText(origin.key);
 }
 
 void TForm2::LoadFormFromFile(T_Command_DEVICE& device, const std::string& key) {

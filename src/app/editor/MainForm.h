@@ -113,6 +113,8 @@ public:
     void StoreFields() override;
     std::string StoredText() const override;
     void ShowControl(QWidget* control) override;
+    EditOrigin Origin() const override;
+    void ShowOrigin(const EditOrigin& origin) override;
     EditHistory& History() { return *history_; }
     void UnLoad_All() override;
     bool Check_All(bool flag) override;
@@ -187,6 +189,8 @@ private:
     void ShowDefaults();
     // An armed panel's file: the notice, and no "В устройство...".
     void ShowArmedState(bool armed);
+    // "Записать" hidden and disabled for an armed panel's file.
+    void ShowWriteButton(bool armed);
     void ShowMemo();
     static QString CaptionPrefix();
 
