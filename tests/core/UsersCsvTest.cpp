@@ -248,6 +248,10 @@ TEST(UsersCsv, WhatASpreadsheetChangedIsRefused) {
         {"twelve digits as a spreadsheet saves them", "1;a;;000000001234;1", "000000001234", ""},
         {"the export's text form", "1;a;;\"=\"\"000000001234\"\"\";1", "000000001234", ""},
         {"a short code written as text", "1;a;;\"=\"\"1234\"\"\";1", "123400000000", ""},
+        // As a script writes the text form, unquoted: a quote inside a field is a
+        // character, so the formula stays whole.
+        {"the text form typed unquoted", "1;a;;=\"000000001234\";=\"1-4\"", "000000001234", ""},
+        {"a short code typed unquoted", "1;a;;=\"1234\";1", "123400000000", ""},
         {"a short code with letters", "1;a;;1A2B;1", "1A2B00000000", ""},
         {"the star", "1;a;;*;1", "************", ""},
         {"a star among digits", "1;a;;G*;1", "", "код «G*» не из 1..12"},

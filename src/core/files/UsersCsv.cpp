@@ -119,7 +119,7 @@ template <typename Each> void ForEachRow(std::string_view text, char separator, 
                 if (c == '\n') ++line;
                 field() += c;
             }
-        } else if (c == '"') {
+        } else if (c == '"' && field().find_first_not_of(" \t") == std::string::npos) {
             quoted = true;
         } else if (c == separator) {
             if (row.fields.size() <= kFields) row.fields.emplace_back();
