@@ -32,6 +32,7 @@
 #include "dialogs/FormSaveQuestion.h"
 #include "dialogs/FormSetKeyFile.h"
 #include "files/ConfigLoad.h"
+#include "pages/PageCommon.h"
 #include "pages/PageIndic.h"
 #include "pages/PageKeys.h"
 #include "text/ConfigWriter.h"
@@ -343,6 +344,8 @@ private slots:
         QVERIFY(h.Start());
         h.State().working.SetCryptoKey("   ");
         h.Window().Redraw_All();
+        QApplication::setActiveWindow(&h.Window());
+        h.Window().PagesParam->setCurrentWidget(h.Window().Tab_Keys);
         h.Files().answers = {h.Path("site.cry")};
         Said said;
         Answer(said);
@@ -350,6 +353,11 @@ private slots:
         QCOMPARE(said.message, QFromUtf8("Не задан ключ шифрования файла конфигурации"));
         QVERIFY(said.recommendation.contains(QFromUtf8("без шифрования")));
         QVERIFY(!QFileInfo::exists(h.Path("site.cry")));
+        // "Исправить" leads to the key, on its page.
+        QApplication::setActiveWindow(&h.Window()); // as the window manager does
+        QCOMPARE(h.Window().PagesParam->currentWidget(), h.Window().Tab_Common);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(h.Window().PageOf<PageCommon>().E_Common_KEY));
         // Plain, the same configuration saves.
         h.Files().answers = {h.Path("site.ini")};
         Answer(said);

@@ -663,6 +663,10 @@ void TForm2::ShowWriteButton(bool armed) {
     B_SaveToDevice->setVisible(!armed && !B_Open->isHidden());
 }
 
+void TForm2::ShowFileKey() {
+    ShowControl(PageOf<PageCommon>().E_Common_KEY);
+}
+
 EditOrigin TForm2::Origin() const {
     return {StaticTextStatus->text(), StaticTextStatus->palette(), windowTitle(),
             !B_SaveToDevice->isEnabled(), dialogs_.keyPrompt->EditKEYConfig->text()};

@@ -114,6 +114,7 @@ public:
     std::string StoredText() const override;
     void ShowControl(QWidget* control) override;
     EditOrigin Origin() const override;
+    void ShowFileKey() override;
     void ShowOrigin(const EditOrigin& origin) override;
     EditHistory& History() { return *history_; }
     void UnLoad_All() override;

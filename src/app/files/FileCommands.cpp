@@ -128,6 +128,7 @@ std::optional<QByteArray> FileCommands::ProtectedText() {
         ShowFileError(host_.GetDialogs(), "Не задан ключ шифрования файла конфигурации",
                       "Шифрованный файл сохраняется под ключом со страницы \"Общие\": задайте "
                       "его или сохраните файл без шифрования (*.ini)");
+        host_.ShowFileKey(); // "Исправить" leads to the field to fix
         return std::nullopt;
     case ProtectFault::TooLarge:
         ShowFileError(host_.GetDialogs(), "Конфигурация слишком велика для шифрованного файла",

@@ -45,6 +45,8 @@ public:
     virtual bool CodesShown() const = 0;
     // The working configuration went into a file or onto the panel as it stands.
     virtual void ConfigurationStored() = 0;
+    // The Common page's file key field, shown and focused for the installer to fill.
+    virtual void ShowFileKey() = 0;
 };
 
 // How the commands write and read back a file; tests make them fail on purpose. A
