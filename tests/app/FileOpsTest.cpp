@@ -336,6 +336,13 @@ private slots:
         ApplyKeyCarryOver(expected, key);
         QCOMPARE(h.State().working.GetCryptoKeyOld(), key);
         QCOMPARE(Text(h.State().working), Text(expected));
+        // Saved again, it is offered protected: no single Enter writes its codes in clear.
+        h.Files().answers = {};
+        w.B_Save->click();
+        QCOMPARE(h.Files().requests.back().selectedFilter, 2);
+        QVERIFY(h.Files().requests.back().name.endsWith(QStringLiteral(".cry")));
+        QCOMPARE(h.Files().requests.front().selectedFilter, 0); // before: a plain default
+        QCOMPARE(h.Files().requests.back().defaultSuffix, QStringLiteral("cry"));
     }
 
     // A key of blanks only enciphers nothing: said, and no file is written.

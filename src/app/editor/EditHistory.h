@@ -26,7 +26,8 @@ class GridEditors;
 // are the same edit when their texts are, whatever the type rules would still make
 // of the configuration.
 // Where the configuration came from, as the window tells it: the status line, the
-// caption, whether the panel it was read from is armed, the key it was opened with.
+// caption, whether the panel it was read from is armed, the key it was opened with,
+// whether it was a protected file.
 // Only opening a file and "По-умолчанию" change it; undoing the defaults brings it back.
 struct EditOrigin {
     QString status;
@@ -34,6 +35,7 @@ struct EditOrigin {
     QString title;
     bool armed = false;
     QString key;
+    bool protectedFile = false;
 };
 
 struct EditSnapshot {

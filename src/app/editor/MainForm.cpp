@@ -317,6 +317,7 @@ bool TForm2::OpenPlainFile(const QString& path) {
         if (dialogs_.Show(*dialogs_.ok) != mrOk) return false;
     }
     SetMemo(std::move(text));
+    openedProtected_ = false;
     return true;
 }
 
@@ -342,6 +343,7 @@ void TForm2::ShowLoaded(const QString& path, const QString& name, StatusKind kin
 }
 
 void TForm2::ShowDefaults() {
+    openedProtected_ = false;
     FormatStaticTextStatus({}, StatusKind::Defaults, {}, {});
     ShowArmedState(false);
     setWindowTitle(CaptionPrefix());
@@ -668,8 +670,12 @@ void TForm2::ShowFileKey() {
 }
 
 EditOrigin TForm2::Origin() const {
-    return {StaticTextStatus->text(), StaticTextStatus->palette(), windowTitle(),
-            !B_SaveToDevice->isEnabled(), dialogs_.keyPrompt->EditKEYConfig->text()};
+    return {StaticTextStatus->text(),
+            StaticTextStatus->palette(),
+            windowTitle(),
+            !B_SaveToDevice->isEnabled(),
+            dialogs_.keyPrompt->EditKEYConfig->text(),
+            openedProtected_};
 }
 
 void TForm2::ShowOrigin(const EditOrigin& origin) {
@@ -678,6 +684,7 @@ void TForm2::ShowOrigin(const EditOrigin& origin) {
     setWindowTitle(origin.title);
     ShowWriteButton(origin.armed);
     dialogs_.keyPrompt->EditKEYConfig->setText(origin.key);
+    openedProtected_ = origin.protectedFile;
 }
 
 void TForm2::LoadFormFromFile(T_Command_DEVICE& device, const std::string& key) {
@@ -771,6 +778,7 @@ bool TForm2::CryptoLoadFromFile(const QString& fileName, std::string& key) {
         return false;
     }
     SetMemo(JoinLines(SplitLines(payload)));
+    openedProtected_ = true;
     return true;
 }
 

@@ -115,6 +115,7 @@ public:
     void ShowControl(QWidget* control) override;
     EditOrigin Origin() const override;
     void ShowFileKey() override;
+    bool OpenedProtected() const override { return openedProtected_; }
     void ShowOrigin(const EditOrigin& origin) override;
     EditHistory& History() { return *history_; }
     void UnLoad_All() override;
@@ -213,6 +214,7 @@ private:
     std::string memo_;
     // The configuration's text as last loaded, saved or written, to tell unsaved edits.
     std::string storedText_;
+    bool openedProtected_ = false; // the configuration came from a protected file
     // Asks what to do with unsaved edits; true when the caller may let them go.
     bool MayDiscardEdits();
     bool memoShown_ = true;

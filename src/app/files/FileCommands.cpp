@@ -54,6 +54,8 @@ bool IsProtectedName(const QString& path) {
     return QFileInfo(path).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
 }
 
+constexpr int kProtectedFilter = 2;
+
 FileRequest SaveRequest() {
     FileRequest r;
     // A name ending in .cry is saved protected, whichever filter showed it.
@@ -197,6 +199,12 @@ bool FileCommands::B_SaveClick() {
     request.folder = saveFolder_;
     request.name = settings.MaskMode ? QFromCp1251(MakeMaskFileName(settings, {}, {}))
                                      : QStringLiteral("config.ini");
+    if (host_.OpenedProtected()) {
+        // A protected file's codes are not offered to be saved in the clear by one Enter.
+        request.name = QFileInfo(request.name).completeBaseName() + QStringLiteral(".cry");
+        request.selectedFilter = kProtectedFilter;
+        request.defaultSuffix = QStringLiteral("cry");
+    }
     const std::optional<QString> path = chooser_.Save(request);
     if (!path) return false;
     const std::optional<QByteArray> bytes = IsProtectedName(*path) ? ProtectedText() : text;

@@ -47,6 +47,9 @@ public:
     virtual void ConfigurationStored() = 0;
     // The Common page's file key field, shown and focused for the installer to fill.
     virtual void ShowFileKey() = 0;
+    // The configuration came from a protected file: it is saved protected again unless
+    // the installer chooses otherwise.
+    virtual bool OpenedProtected() const = 0;
 };
 
 // How the commands write and read back a file; tests make them fail on purpose. A
