@@ -75,15 +75,24 @@ DriveKind MountedVolumes::Classify(const Mount& mount) const {
 
 std::vector<Drive> MountedVolumes::Drives() {
     std::vector<Drive> drives;
-    auto add = [&drives](const QString& path, DriveKind kind, const Mount& mount) {
+    // The root and the home folder stand for themselves, whatever is mounted there.
+    std::size_t fixedPlaces = 0;
+    auto add = [&](const QString& path, DriveKind kind, const Mount& mount) {
         const QString root = WithSlash(path);
-        for (const Drive& d : drives) {
-            if (d.root == root) return;
+        Drive drive{root, WithoutSlash(path), kind, mount.label, mount.serial};
+        const auto at = std::find_if(drives.begin(), drives.end(),
+                                     [&root](const Drive& d) { return d.root == root; });
+        if (at == drives.end()) {
+            drives.push_back(std::move(drive));
+        } else if (static_cast<std::size_t>(at - drives.begin()) >= fixedPlaces) {
+            // Mounted over an earlier volume: the table lists the one that is seen there
+            // last, and only it may be written to.
+            *at = std::move(drive);
         }
-        drives.push_back({root, WithoutSlash(path), kind, mount.label, mount.serial});
     };
     add(QStringLiteral("/"), DriveKind::Fixed, {});
     if (!home_.isEmpty()) add(home_, DriveKind::Fixed, {});
+    fixedPlaces = drives.size();
     for (const Mount& m : mounts_()) add(m.root, Classify(m), m);
     return drives;
 }

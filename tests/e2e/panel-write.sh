@@ -127,6 +127,15 @@ expect "a full disk" 73 "$config" --to "$panel"
 if ls -A "$panel" | grep -q '\.tmp$'; then fail "a temporary file was left"; else ok "no temporary file left"; fi
 rm "$panel/filler" "$panel/filler2"
 
+# A fixed volume mounted over the panel hides it: that volume is no panel, and the
+# panel under it is not touched.
+before="$(state "$panel")"
+mount -t tmpfs tmpfs "$panel"
+expect "a fixed volume mounted over the panel" 69 "$config" --to "$panel"
+[ -z "$(ls -A "$panel")" ] && ok "nothing written onto the volume over it" || fail "written over the panel: $(ls -A "$panel")"
+umount "$panel"
+[ "$before" = "$(state "$panel")" ] && ok "the panel under it as it was" || fail "the panel under it changed"
+
 # Gone after it was listed: unmounted, or another volume in its place. Nothing may
 # land in the empty mount point on this machine's own disk.
 "$cli" disks >/dev/null

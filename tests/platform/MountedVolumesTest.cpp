@@ -109,6 +109,40 @@ TEST_F(MountedVolumesTest, TheRootTheHomeAndEveryVolumeOnce) {
         (std::vector<Drive>{{"/media/user/PANEL/", "/media/user/PANEL", DriveKind::Removable}}));
 }
 
+// A volume mounted over another at the same place hides it: the one seen there is
+// the one listed, so that a fixed volume over the panel's is never taken for it, and a
+// panel mounted over a folder's volume is found.
+TEST_F(MountedVolumesTest, TheVolumeMountedLastAtAPlaceIsTheOneThere) {
+    FakeSys sys;
+    sys.Disk("pci0000:00/usb2/2-1", "sdc", false);
+    const Mount panel{"/media/PANEL", "/dev/sdc1", "vfat", "PANEL", "1A2B-3C4D"};
+    const Mount memory{"/media/PANEL", "tmpfs", "tmpfs"};
+    struct Case {
+        const char* name;
+        std::vector<Mount> table;
+        DriveKind kind;
+    } const cases[] = {
+        {"memory over the panel", {panel, memory}, DriveKind::Other},
+        {"the panel over memory", {memory, panel}, DriveKind::Removable},
+    };
+    for (const Case& c : cases) {
+        MountedVolumes volumes(
+            sys.Root(), [&c] { return c.table; }, QString());
+        const std::vector<Drive> drives = volumes.Drives();
+        ASSERT_EQ(drives.size(), 2u) << c.name;
+        EXPECT_EQ(drives[1].root, "/media/PANEL/") << c.name;
+        EXPECT_EQ(drives[1].kind, c.kind) << c.name;
+    }
+    // The root stays the workstation's own, whatever the table says of it.
+    MountedVolumes volumes(
+        sys.Root(),
+        [] {
+            return std::vector<Mount>{{"/", "/dev/sdc1", "vfat"}};
+        },
+        QString());
+    EXPECT_EQ(volumes.Drives(), (std::vector<Drive>{{"/", "/", DriveKind::Fixed}}));
+}
+
 TEST_F(MountedVolumesTest, TheSystemsOwnTableReads) {
     // Whatever this machine has mounted: the root at least, every entry once.
     const auto drives = SystemDrives()->Drives();
