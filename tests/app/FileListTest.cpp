@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -255,6 +256,29 @@ private slots:
         Key(m.List(), Qt::Key_Return, "\r");
         QVERIFY(m.List()->isVisible());
         QCOMPARE(h.State().working.GetSirena(), 90);
+    }
+
+    // The file column is wider than the list: clicking a name or going down the rows
+    // keeps the picture, alias and identifier columns in sight.
+    void clickingANameKeepsTheColumnsLeftOfIt() {
+        EditorHarness h;
+        ListMode m(h);
+        for (int i = 0; i < 40; ++i)
+            m.Write(QString("site%1.ini").arg(i, 2, 10, QChar('0')), "st-51\r\n");
+        QVERIFY(m.Start());
+        m.Enter();
+        QTreeWidget* list = m.List();
+        QVERIFY(list->horizontalScrollBar()->maximum() > 0); // wider than the window
+        const QRect name = list->visualItemRect(list->topLevelItem(1));
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {},
+            QPoint(list->header()->sectionViewportPosition(3) + 20, name.center().y()));
+        QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        QCOMPARE(list->horizontalScrollBar()->value(), 0);
+        for (int i = 0; i < 38; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem(), list->topLevelItem(39));
+        QVERIFY(list->verticalScrollBar()->value() > 0); // the row gone to is in sight
+        QCOMPARE(list->horizontalScrollBar()->value(), 0);
     }
 
     void openingAProtectedRow() {

@@ -51,6 +51,7 @@
 #include "widgets/GridEditors.h"
 #include "widgets/Help.h"
 #include "widgets/HintHook.h"
+#include "widgets/RowList.h"
 #include "widgets/StringGrid.h"
 
 namespace travo {
@@ -417,7 +418,7 @@ void TForm2::CreateFrame() {
     B_Default = Button("B_Default", kTagDefault, QRect(565, 486, 120, 67));
     B_Config = Button("B_Config", kTagConfig, QRect(690, 486, 100, 67));
 
-    ListFileConfig = new QTreeWidget(this);
+    ListFileConfig = new RowList(this);
     ListFileConfig->setObjectName("ListFileConfig");
     ListFileConfig->setGeometry(5, 0, 785, 481);
     ListFileConfig->setColumnCount(4);
