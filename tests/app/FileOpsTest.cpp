@@ -436,10 +436,10 @@ private slots:
         // What the panel had is kept on the workstation, named by the panel (its
         // file names no device, its disk a serial) and the time.
         QCOMPARE(QDir(h.BackupFolder()).entryList(QDir::Files),
-                 QStringList{QFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542.ini")});
-        QCOMPARE(
-            ReadBytes(h.BackupFolder() + QFromUtf8("/без-имени_1A2B-3C4D_2026-12-11_190542.ini")),
-            QByteArray("the panel's own\r\n"));
+                 QStringList{QFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542_первая.ini")});
+        QCOMPARE(ReadBytes(h.BackupFolder() +
+                           QFromUtf8("/без-имени_1A2B-3C4D_2026-12-11_190542_первая.ini")),
+                 QByteArray("the panel's own\r\n"));
 
         // The same configuration saved is the same bytes.
         h.Files().answers = {h.Path("saved.ini")};
@@ -899,7 +899,8 @@ private slots:
             h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
             Qt::SingleShotConnection);
         h.Window().B_SaveToDevice->click();
-        const QString copy = h.BackupFolder() + "/Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+        const QString copy =
+            h.BackupFolder() + QFromUtf8("/Sklad_1A2B-3C4D_2026-12-11_190542_первая.ini");
         QCOMPARE(ReadBytes(copy), QByteArray("oa-Sklad\r\n"));
         QVERIFY2(said.recommendation.endsWith(QDir::toNativeSeparators(copy)),
                  qPrintable(said.recommendation));

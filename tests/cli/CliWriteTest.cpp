@@ -103,8 +103,10 @@ TEST(CliWrite, ACleanWriteLeavesTheFilesAndSaysWhereTheCopyIs) {
     const std::string file = dir.Write("site.ini", CleanConfiguration());
     const Result r = Write(&disks, {"write", file, "--to", panel.string() + "/"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const fs::path copy = dir.Path() / "backups" / "Sklad_1A2B-3C4D_2026-12-11_190542.ini";
-    EXPECT_EQ(r.out, copy.string() + "\n");
+    const fs::path copy =
+        dir.Path() / "backups" / PathFromUtf8("Sklad_1A2B-3C4D_2026-12-11_190542_первая.ini");
+    const std::u8string said = copy.u8string(); // the CLI says paths in UTF-8
+    EXPECT_EQ(r.out, std::string(said.begin(), said.end()) + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(Read(copy), "oa-Sklad\r\n");
     EXPECT_EQ(Read(panel / "config.ini"), Stored(CleanConfiguration()));
@@ -212,11 +214,12 @@ TEST(CliWrite, BackupsListsWhatTheWritesKept) {
         const std::u8string name = path.u8string();
         return std::string(name.begin(), name.end());
     };
-    const std::string first = utf8(backups / "Sklad_1A2B-3C4D_2026-12-11_190542.ini");
+    const std::string first =
+        utf8(backups / PathFromUtf8("Sklad_1A2B-3C4D_2026-12-11_190542_первая.ini"));
     // The second write's copy is of what the first wrote, which names no device: a
     // panel of its own by the placeholder name.
     const std::string second =
-        utf8(backups / PathFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542.ini"));
+        utf8(backups / PathFromUtf8("без-имени_1A2B-3C4D_2026-12-11_190542_первая.ini"));
     EXPECT_EQ(listed.out, "Sklad\t1A2B-3C4D\t2026-12-11 19:05:42\tfirst\t" + first + "\n" +
                               "без-имени\t1A2B-3C4D\t2026-12-11 19:05:42\tfirst\t" + second + "\n");
     EXPECT_EQ(listed.out.find("notes.txt"), std::string::npos);

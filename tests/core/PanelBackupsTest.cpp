@@ -34,6 +34,11 @@ TEST(PanelBackups, TheNameSaysWhichPanelAndWhen) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BackupFileName(c.panel, {2026, 12, 11, 19, 5, 42}), c.file) << c.name;
+    // The third copy of one second, and a panel's first copy.
+    EXPECT_EQ(BackupFileName({"Sklad", "1A2B"}, {2026, 12, 11, 19, 5, 42}, 3),
+              "Sklad_1A2B_2026-12-11_190542-3.ini");
+    EXPECT_EQ(BackupFileName({"Sklad", "1A2B"}, {2026, 12, 11, 19, 5, 42}, 1, true),
+              "Sklad_1A2B_2026-12-11_190542_первая.ini");
 }
 
 TEST(PanelBackups, ThePanelFromItsFileAndDisk) {
@@ -72,11 +77,14 @@ TEST(PanelBackups, EveryNameReadsBack) {
         const PanelIdentity panel{text(12), text(14)};
         const Stamp when{2000 + int(random() % 100), 1 + int(random() % 12), 1 + int(random() % 28),
                          int(random() % 24),         int(random() % 60),     int(random() % 60)};
-        const std::string name = BackupFileName(panel, when);
+        const int copy = 1 + int(random() % 3);
+        const bool first = random() % 2;
+        const std::string name = BackupFileName(panel, when, copy, first);
         const auto parsed = ParseBackupFileName(name);
         ASSERT_TRUE(parsed) << name;
-        EXPECT_EQ(parsed->panel + "_" + parsed->stamp + ".ini", name);
-        EXPECT_EQ(parsed->copy, 1);
+        EXPECT_EQ(BackupFileName(panel, when), parsed->panel + "_" + parsed->stamp + ".ini");
+        EXPECT_EQ(parsed->copy, copy);
+        EXPECT_EQ(parsed->first, first);
         EXPECT_EQ(name.find_first_of("/\\:*?\"<>|\t"), std::string::npos) << name;
         // The same panel at another time: the same panel part.
         const std::string later = BackupFileName(panel, {when.year + 1, 1, 1, 0, 0, 0});
@@ -123,6 +131,13 @@ TEST(PanelBackups, ThePruneKeepsTheFirstAndTheNewest) {
             }
         }
     }
+    // The copy named first stays whatever its time, and only it: a folder that names
+    // one no longer keeps the oldest for it.
+    const std::vector<std::string> turned = {
+        "A_1_2026-01-01_000000.ini", "A_1_2026-01-01_000001.ini",
+        "A_1_2026-01-01_120000_первая.ini", "A_1_2026-01-01_000002.ini"};
+    EXPECT_EQ(BackupsToDelete(turned, 1),
+              (std::vector<std::string>{"A_1_2026-01-01_000001.ini", "A_1_2026-01-01_000000.ini"}));
     // Two copies in one second: the numbered one is the newer.
     const std::vector<std::string> same = {
         "A_1_2026-01-01_000000.ini", "A_1_2026-01-01_000001-2.ini", "A_1_2026-01-01_000001.ini"};
@@ -150,5 +165,15 @@ TEST(PanelBackups, TheListIsByPanelNewestFirstWithTheFirstCopyMarked) {
     EXPECT_TRUE(panels[1].copies[2].first);
     EXPECT_EQ(StampText(panels[1].copies[2].parsed.stamp), "2025-12-01 12:00:00");
     EXPECT_EQ(StampText("odd"), "odd");
+    // A copy named first is the first, and no other is, wherever its time sorts it.
+    const std::vector<PanelCopies> named =
+        ListBackups({"A_1_2026-01-03_000000.ini", "A_1_2026-01-02_000000_первая.ini",
+                     "A_1_2026-01-01_000000.ini"});
+    ASSERT_EQ(named.size(), 1u);
+    ASSERT_EQ(named[0].copies.size(), 3u);
+    EXPECT_EQ(std::vector<bool>(
+                  {named[0].copies[0].first, named[0].copies[1].first, named[0].copies[2].first}),
+              std::vector<bool>({false, true, false}));
+    EXPECT_EQ(named[0].panel, "A_1");
     EXPECT_TRUE(ListBackups({"config.ini"}).empty());
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "files/FileBytes.h"
 #include "files/PanelWrite.h"
 
 using namespace travo;
@@ -12,11 +13,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A path in UTF-8, as the copies' names are listed: the same on every system.
+std::string U8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 const fs::path kRoot = "/media/panel";
 const fs::path kConfig = kRoot / "config.ini";
 const fs::path kClock = kRoot / "clock.txt";
 const fs::path kBackups = "/home/u/backups";
-const fs::path kCopy = kBackups / "Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+// A panel's first copy is named so.
+const fs::path kCopy = kBackups / PathFromUtf8("Sklad_1A2B-3C4D_2026-12-11_190542_первая.ini");
 
 // A panel's disk and the workstation's folders in memory, with every failure a
 // system can give on call.
@@ -32,18 +40,18 @@ public:
     std::vector<std::string> log;
 
     bool StillThere(const PanelDisk& disk) override {
-        log.push_back("there? " + disk.root.string());
+        log.push_back("there? " + U8(disk.root));
         return there && disk.volume == 7;
     }
     bool Exists(const fs::path& path) override { return files.count(path) > 0; }
     std::optional<std::string> Read(const fs::path& path, std::size_t) override {
-        log.push_back("read " + path.string());
+        log.push_back("read " + U8(path));
         if (!files.count(path) || unreadable.count(path)) return std::nullopt;
         return files[path];
     }
     WriteFault Replace(const fs::path& path, const std::string& bytes,
                        std::optional<std::uint64_t> volume) override {
-        log.push_back("replace " + path.string());
+        log.push_back("replace " + U8(path));
         if (onReplace) onReplace();
         if (noFolder.count(path.parent_path())) return WriteFault::CannotCreate;
         if (readOnly.count(path)) return WriteFault::ReadOnly;
@@ -53,7 +61,7 @@ public:
         return WriteFault::None;
     }
     ReadBack ReadBackFromDisk(const fs::path& path, const std::string& expected) override {
-        log.push_back("read back " + path.string());
+        log.push_back("read back " + U8(path));
         if (!files.count(path) || noReadBack.count(path)) return ReadBack::Unreadable;
         return files[path] == expected ? ReadBack::Same : ReadBack::Differs;
     }
@@ -61,12 +69,12 @@ public:
     std::vector<std::string> FileNames(const fs::path& folder) override {
         std::vector<std::string> names;
         for (const auto& [path, bytes] : files) {
-            if (path.parent_path() == folder) names.push_back(path.filename().string());
+            if (path.parent_path() == folder) names.push_back(U8(path.filename()));
         }
         return names;
     }
     void Remove(const fs::path& path) override {
-        log.push_back("remove " + path.filename().string());
+        log.push_back("remove " + U8(path.filename()));
         files.erase(path);
     }
     std::string DiskSerial(const PanelDisk&) override { return "1A2B-3C4D"; }
@@ -103,10 +111,9 @@ TEST(PanelWrite, ACleanWriteInItsOrder) {
     EXPECT_EQ(panel.files[kClock], "TRAVO 4GSM clock file");
     EXPECT_EQ(panel.files[kClock].size(), 21u);
     const std::vector<std::string> order = {
-        "there? /media/panel",         "read " + kConfig.string(),
-        "replace " + kCopy.string(),   "read back " + kCopy.string(),
-        "replace " + kConfig.string(), "read back " + kConfig.string(),
-        "replace " + kClock.string(),
+        "there? /media/panel",    "read " + U8(kConfig),    "replace " + U8(kCopy),
+        "read back " + U8(kCopy), "replace " + U8(kConfig), "read back " + U8(kConfig),
+        "replace " + U8(kClock),
     };
     EXPECT_EQ(panel.log, order);
 }
@@ -221,10 +228,11 @@ TEST(PanelWrite, AReadBackThatFailsWritesNoClock) {
 TEST(PanelWrite, CopiesInOneSecondAndCopiesBeyondWhatIsKept) {
     FakePanel panel;
     panel.files[kConfig] = "oa-Sklad\r\n";
-    panel.files[kCopy] = "earlier the same second";
+    const fs::path earlier = kBackups / "Sklad_1A2B-3C4D_2026-12-11_190542.ini";
+    panel.files[earlier] = "earlier the same second";
     EXPECT_EQ(WriteToPanel(panel, Request()).backup,
               kBackups / "Sklad_1A2B-3C4D_2026-12-11_190542-2.ini");
-    EXPECT_EQ(panel.files[kCopy], "earlier the same second");
+    EXPECT_EQ(panel.files[earlier], "earlier the same second");
 
     // 25 copies of this panel and one of another: the first and the newest 20 stay.
     FakePanel full;
@@ -271,4 +279,29 @@ TEST(PanelWrite, RefusedWritesLeaveTheHistoryAsItWas) {
     EXPECT_EQ(panel.FileNames(kBackups).size(), 21u);
     EXPECT_TRUE(panel.files.count(kBackups / "Sklad_1A2B-3C4D_2026-11-01_090000.ini"));
     EXPECT_FALSE(panel.files.count(kBackups / "Sklad_1A2B-3C4D_2026-11-02_090000.ini"));
+}
+
+// The first copy is kept by its name, not its time: with the clock set back after it
+// (a time zone changed, summer time ended), every later copy looks older, and still
+// the first one stays while the newest 20 others are kept.
+TEST(PanelWrite, TheFirstCopyOutlivesAClockSetBack) {
+    FakePanel panel;
+    panel.files[kConfig] = "oa-Sklad\r\nthe very first\r\n";
+    EXPECT_EQ(WriteToPanel(panel, Request()).backup, kCopy);
+    for (int minute = 0; minute < 30; ++minute) {
+        PanelWriteRequest request = Request();
+        request.now = {2026, 12, 11, 18, minute, 0}; // an hour back
+        panel.files[kConfig] = "oa-Sklad\r\nwrite " + std::to_string(minute) + "\r\n";
+        const PanelWriteOutcome out = WriteToPanel(panel, request);
+        ASSERT_EQ(out.result, PanelWriteResult::Written);
+        EXPECT_EQ(out.backup.filename().u8string().find(u8"первая"), std::u8string::npos);
+    }
+    EXPECT_EQ(panel.files[kCopy], "oa-Sklad\r\nthe very first\r\n");
+    EXPECT_EQ(panel.FileNames(kBackups).size(), 1u + 20u);
+    const std::vector<PanelCopies> listed = ListBackups(panel.FileNames(kBackups));
+    ASSERT_EQ(listed.size(), 1u);
+    int firsts = 0;
+    for (const auto& copy : listed[0].copies) firsts += copy.first;
+    EXPECT_EQ(firsts, 1);
+    EXPECT_TRUE(listed[0].copies.front().first); // its time is the newest
 }

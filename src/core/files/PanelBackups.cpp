@@ -16,6 +16,7 @@ namespace travo {
 namespace {
 
 constexpr std::string_view kSuffix = ".ini";
+constexpr std::string_view kFirstMark = "_первая"; // UTF-8, as names are
 
 bool Forbidden(unsigned char c) {
     return c < 0x20 || c == 0x7F ||
@@ -62,13 +63,15 @@ PanelIdentity IdentifyPanel(const std::string& oldBytes, const std::string& disk
     return panel;
 }
 
-std::string BackupFileName(const PanelIdentity& panel, const Stamp& when) {
+std::string BackupFileName(const PanelIdentity& panel, const Stamp& when, int copy, bool first) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
     // The identifier holds no "_", so that a name reads back from its right end.
     return NamePart(panel.alias, '\0', "без-имени") + "_" +
-           NamePart(panel.identifier, '_', "без-номера") + "_" + stamp + std::string(kSuffix);
+           NamePart(panel.identifier, '_', "без-номера") + "_" + stamp +
+           (copy > 1 ? "-" + std::to_string(copy) : std::string()) +
+           std::string(first ? kFirstMark : "") + std::string(kSuffix);
 }
 
 std::optional<BackupName> ParseBackupFileName(std::string_view name) {
@@ -76,6 +79,11 @@ std::optional<BackupName> ParseBackupFileName(std::string_view name) {
         return std::nullopt;
     name.remove_suffix(kSuffix.size());
     BackupName parsed;
+    if (name.size() > kFirstMark.size() &&
+        name.substr(name.size() - kFirstMark.size()) == kFirstMark) {
+        parsed.first = true;
+        name.remove_suffix(kFirstMark.size());
+    }
     // A copy made in the same second as another carries "-2", "-3", ...
     if (const auto dash = name.rfind('-');
         dash != std::string_view::npos && dash >= 17 && name.size() - dash <= 4 &&
@@ -113,7 +121,9 @@ std::vector<PanelCopies> ListBackups(const std::vector<std::string>& names) {
             return std::tie(a.parsed.stamp, a.parsed.copy, a.name) >
                    std::tie(b.parsed.stamp, b.parsed.copy, b.name);
         });
-        panel.copies.back().first = true;
+        bool named = false;
+        for (auto& copy : panel.copies) named |= copy.first = copy.parsed.first;
+        if (!named) panel.copies.back().first = true;
         panels.push_back(std::move(panel));
     }
     std::stable_sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) {
@@ -131,9 +141,11 @@ std::string StampText(std::string_view stamp) {
 std::vector<std::string> BackupsToDelete(const std::vector<std::string>& names, std::size_t keep) {
     std::vector<std::string> doomed;
     for (const PanelCopies& panel : ListBackups(names)) {
-        // The first copy (the last, oldest) stays for good; of the others the newest keep.
-        for (std::size_t i = keep; i + 1 < panel.copies.size(); ++i)
-            doomed.push_back(panel.copies[i].name);
+        // The first copy stays for good; of the others the newest keep.
+        std::size_t others = 0;
+        for (const PanelCopies::Copy& copy : panel.copies) {
+            if (!copy.first && ++others > keep) doomed.push_back(copy.name);
+        }
     }
     return doomed;
 }

@@ -26,25 +26,32 @@ struct Stamp {
 PanelIdentity IdentifyPanel(const std::string& oldBytes, const std::string& diskSerial);
 
 // "<alias>_<identifier>_<YYYY-MM-DD_HHMMSS>.ini" in UTF-8 (as paths are named),
-// with every character a file name cannot hold replaced.
-std::string BackupFileName(const PanelIdentity& panel, const Stamp& when);
+// with every character a file name cannot hold replaced. A copy made in the same
+// second as another carries "-2", "-3", ... after the time; the first copy ever made
+// of a panel carries "_первая": its name, not its time, keeps it, so that a clock set
+// back (a change of time zone, summer time ending) cannot make a later copy the first.
+std::string BackupFileName(const PanelIdentity& panel, const Stamp& when, int copy = 1,
+                           bool first = false);
 
 struct BackupName {
     std::string panel; // "<alias>_<identifier>": the copies of one panel share it
     std::string alias, identifier;
-    std::string stamp; // "YYYY-MM-DD_HHMMSS", which sorts as the time does
-    int copy = 1;      // the second copy made in the same second is 2, and so on
+    std::string stamp;  // "YYYY-MM-DD_HHMMSS", which sorts as the time does
+    int copy = 1;       // the second copy made in the same second is 2, and so on
+    bool first = false; // named the panel's first copy
 };
 // What a backup's file name says; nothing for a name that is no backup's.
 std::optional<BackupName> ParseBackupFileName(std::string_view name);
 
-// The copies of one panel, newest first; the last is the panel's first copy.
+// The copies of one panel, newest first by their names' times.
 struct PanelCopies {
     std::string panel, alias, identifier; // as the names say them, UTF-8
     struct Copy {
         std::string name; // the file's
         BackupName parsed;
-        bool first = false; // the panel's first copy, kept for good
+        // The panel's first copy, kept for good: the one named so, or where no copy is
+        // (a folder of copies named otherwise), the oldest.
+        bool first = false;
     };
     std::vector<Copy> copies;
 };

@@ -1,5 +1,7 @@
 #include "files/PanelWrite.h"
 
+#include <algorithm>
+
 #include "files/FileBytes.h"
 
 namespace travo {
@@ -13,14 +15,16 @@ std::optional<std::filesystem::path> KeepCopy(PanelIo& io, const PanelWriteReque
                                               const std::string& old) {
     if (request.backups.empty() || !io.MakeFolder(request.backups)) return std::nullopt;
     const PanelIdentity panel = IdentifyPanel(old, io.DiskSerial(request.disk));
-    std::string name = BackupFileName(panel, request.now);
-    std::filesystem::path copy = request.backups / PathFromUtf8(name);
+    // The panel's first copy is named so while none of its copies is there.
+    const auto named = ParseBackupFileName(BackupFileName(panel, request.now));
+    const std::string key = named ? named->panel : std::string();
+    const std::vector<PanelCopies> kept = ListBackups(io.FileNames(request.backups));
+    const bool first = std::none_of(kept.begin(), kept.end(),
+                                    [&key](const PanelCopies& p) { return p.panel == key; });
     // Never over an earlier copy: one made in the same second gets a number.
-    for (int n = 2; io.Exists(copy); ++n) {
-        std::string numbered = name;
-        numbered.insert(numbered.size() - 4, "-" + std::to_string(n));
-        copy = request.backups / PathFromUtf8(numbered);
-    }
+    std::filesystem::path copy;
+    for (int n = 1; n == 1 || io.Exists(copy); ++n)
+        copy = request.backups / PathFromUtf8(BackupFileName(panel, request.now, n, first));
     if (io.Replace(copy, old, std::nullopt) != WriteFault::None) return std::nullopt;
     if (io.ReadBackFromDisk(copy, old) != ReadBack::Same) {
         io.Remove(copy); // a copy that does not hold the panel's bytes is no copy
