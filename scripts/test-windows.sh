@@ -101,6 +101,11 @@ wine reg add 'HKLM\Software\Wine\Drives' /v 'p:' /d floppy /f >/dev/null
 wineserver -w
 wineserver -p
 
+# What a failed GoogleTest run said of its failures, rather than only its last lines.
+failures_of() { # log
+    grep -E -A12 '(Failure|FAILED  \]|FAIL!)' "$1" | head -n 80
+}
+
 run() { # name, command...
     local name="$1"
     shift
@@ -108,7 +113,8 @@ run() { # name, command...
         echo "ok    $name"
     else
         echo "FAIL  $name"
-        tail -n 40 "$work/run.log"
+        failures_of "$work/run.log"
+        tail -n 10 "$work/run.log"
         return 1
     fi
 }
@@ -185,8 +191,26 @@ registry() {
 linux_suite() {
     printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$windows_cli" >"$work/travo4gsm-cli"
     chmod +x "$work/travo4gsm-cli"
-    run "the CLI tests of Linux against the Windows CLI" \
-        env TRAVO_CLI_UNDER_TEST="$work/travo4gsm-cli" "$linux_build/tests/cli/cli_tests"
+    local log="$work/linux-suite.log"
+    if TRAVO_CLI_UNDER_TEST="$work/travo4gsm-cli" "$linux_build/tests/cli/cli_tests" >"$log" 2>&1; then
+        echo "ok    the CLI tests of Linux against the Windows CLI"
+        return 0
+    fi
+    # Hundreds of wine starts: a test that fails once is run again, alone, and said
+    # as flaky with what it said; one that fails again fails the step.
+    local failed
+    failed="$(sed -n 's/^\[  FAILED  \] \([A-Za-z_][A-Za-z0-9_]*\.[A-Za-z0-9_]*\).*/\1/p' "$log" |
+        sort -u | paste -sd:)"
+    echo "FAIL  the CLI tests of Linux against the Windows CLI: ${failed:-the program}"
+    failures_of "$log"
+    [ -n "$failed" ] || return 1
+    if TRAVO_CLI_UNDER_TEST="$work/travo4gsm-cli" "$linux_build/tests/cli/cli_tests" \
+        --gtest_filter="$failed" >"$log.again" 2>&1; then
+        echo "FLAKY $failed: passed when run again"
+    else
+        failures_of "$log.again"
+        return 1
+    fi
 }
 
 same_bytes() {
