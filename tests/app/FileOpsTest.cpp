@@ -104,6 +104,16 @@ void ChooseFirstDisk() {
     WhenModal([](QDialog* d) { static_cast<TFormLogicalDisks*>(d)->BtnOK->click(); });
 }
 
+// "В устройство..." onto the first disk, what follows the disk chooser answered as
+// said tells, and what it said kept there.
+void WriteToTheFirstDisk(TForm2& w, Said& said) {
+    ChooseFirstDisk();
+    QObject::connect(
+        w.GetDialogs().disks, &QDialog::finished, w.GetDialogs().disks, [&said] { Answer(said); },
+        Qt::SingleShotConnection);
+    w.B_SaveToDevice->click();
+}
+
 // A harness started clean (a key, so the validation passes), with one removable
 // disk standing in a folder of its own.
 struct Panel {
@@ -422,12 +432,8 @@ private slots:
         TForm2& w = h.Window();
         QFile::remove(panel.root + "config.ini");
         h.Write("panel/config.ini", "the panel's own\r\n");
-        ChooseFirstDisk();
         Said said;
-        connect(
-            w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-            Qt::SingleShotConnection);
-        w.B_SaveToDevice->click();
+        WriteToTheFirstDisk(w, said);
         QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
         QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
         QCOMPARE(ReadBytes(panel.root + "config.ini"), Text(h.State().working));
@@ -519,13 +525,9 @@ private slots:
                 w.PagesParam->setCurrentWidget(w.Tab_Keys);
                 Click(w.PageOf<PageKeys>().CB_HideKeyCodes, QPoint(8, 11));
             }
-            ChooseFirstDisk();
             Said said;
             said.writeChanges = c.write;
-            connect(
-                w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-                Qt::SingleShotConnection);
-            w.B_SaveToDevice->click();
+            WriteToTheFirstDisk(w, said);
             QVERIFY2(said.changes == c.message, qPrintable(QString(c.name) + ": " + said.changes +
                                                            said.changedRows.join("; ")));
             QVERIFY2(said.changedRows == c.rows, qPrintable(said.changedRows.join("; ")));
@@ -698,12 +700,8 @@ private slots:
             QVERIFY(panel.Start());
             h.Write("panel/config.ini", "the panel's own\r\n");
             h.Window().Files().SetWrites(c.writes());
-            ChooseFirstDisk();
             Said said;
-            connect(
-                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-                Qt::SingleShotConnection);
-            h.Window().B_SaveToDevice->click();
+            WriteToTheFirstDisk(h.Window(), said);
             QVERIFY2(said.message == QFromUtf8(c.message), c.name);
             QVERIFY2(said.recommendation == QFromUtf8(c.recommendation), c.name);
             QVERIFY2(ReadBytes(panel.root + "config.ini") == "the panel's own\r\n", c.name);
@@ -720,12 +718,8 @@ private slots:
             QVERIFY(panel.Start());
             const QString config = h.Write("panel/config.ini", "the panel's own\r\n");
             QFile::setPermissions(config, QFileDevice::ReadOwner);
-            ChooseFirstDisk();
             Said said;
-            connect(
-                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-                Qt::SingleShotConnection);
-            h.Window().B_SaveToDevice->click();
+            WriteToTheFirstDisk(h.Window(), said);
             QCOMPARE(said.message, QFromUtf8("Ошибка записи в файл - файл не может быть записан"));
             QCOMPARE(ReadBytes(config), QByteArray("the panel's own\r\n"));
             QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -737,12 +731,8 @@ private slots:
             FileWrites writes = FileWrites::Real();
             writes.check = [](const QString&, const QByteArray&) { return ReadBack::Differs; };
             h.Window().Files().SetWrites(writes);
-            ChooseFirstDisk();
             Said said;
-            connect(
-                h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-                Qt::SingleShotConnection);
-            h.Window().B_SaveToDevice->click();
+            WriteToTheFirstDisk(h.Window(), said);
             QCOMPARE(
                 said.message,
                 QFromUtf8("Ошибка проверки записи - файл в устройстве отличается от записанного"));
@@ -761,12 +751,8 @@ private slots:
                                               : ReplaceFile(path, bytes, {volume, {}});
         };
         h.Window().Files().SetWrites(writes);
-        ChooseFirstDisk();
         Said said;
-        connect(
-            h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-            Qt::SingleShotConnection);
-        h.Window().B_SaveToDevice->click();
+        WriteToTheFirstDisk(h.Window(), said);
         QCOMPARE(said.message, QFromUtf8("Операция выполнена"));
         QCOMPARE(said.recommendation,
                  QFromUtf8("Конфигурация записана в устройство, файл clock.txt не записан"));
@@ -893,12 +879,8 @@ private slots:
         FileWrites writes = FileWrites::Real();
         writes.check = [](const QString&, const QByteArray&) { return ReadBack::Differs; };
         h.Window().Files().SetWrites(writes);
-        ChooseFirstDisk();
         Said said;
-        connect(
-            h.Window().GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-            Qt::SingleShotConnection);
-        h.Window().B_SaveToDevice->click();
+        WriteToTheFirstDisk(h.Window(), said);
         const QString copy =
             h.BackupFolder() + QFromUtf8("/Sklad_1A2B-3C4D_2026-12-11_190542_первая.ini");
         QCOMPARE(ReadBytes(copy), QByteArray("oa-Sklad\r\n"));
@@ -920,12 +902,8 @@ private slots:
         QVERIFY(QDir().mkpath(h.BackupFolder()));
         h.Write("backups/Sklad_1A2B-3C4D_2026-11-01_080000.ini", "oa-Sklad\r\nst-11\r\n");
         h.Write("backups/Ofis_9999-0000_2026-12-01_080000.ini", "oa-Ofis\r\n");
-        ChooseFirstDisk();
         Said said;
-        connect(
-            w.GetDialogs().disks, &QDialog::finished, this, [&] { Answer(said); },
-            Qt::SingleShotConnection);
-        w.B_SaveToDevice->click();
+        WriteToTheFirstDisk(w, said);
         QCOMPARE(said.recommendation, QFromUtf8("Файлы успешно записаны в устройство"));
         const auto copyPath = [&](const char* name) {
             return QDir::toNativeSeparators(QDir(h.BackupFolder()).filePath(name));

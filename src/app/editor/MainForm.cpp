@@ -609,7 +609,7 @@ void TForm2::FormShow() {
     const QString path = QDir::isAbsolutePath(file) ? file : QDir(folder_).filePath(file);
     // Anything of that name is tried, so that a folder or a pipe is refused in words.
     const bool exists = QFileInfo::exists(path);
-    const bool isProtected = QFileInfo(file).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
+    const bool isProtected = IsProtectedName(file);
 
     bool loaded = false;
     if (exists && !isProtected) {

@@ -37,7 +37,10 @@ FileFilter Filter(const char* description, QStringList patterns) {
     return {QFromUtf8(description), std::move(patterns)};
 }
 
-FileRequest OpenRequest() {
+// The configuration files' types, in the order the dialogs list them.
+constexpr int kProtectedFilter = 2, kAnyConfigurationFilter = 3;
+
+FileRequest ConfigurationRequest(int selectedFilter) {
     FileRequest r;
     r.filters = {
         Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
@@ -45,30 +48,27 @@ FileRequest OpenRequest() {
         Filter("Шифрованная конфигурация (*.cry)", {QStringLiteral("*.cry")}),
         Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)",
                {QStringLiteral("*.ini"), QStringLiteral("*.gsm"), QStringLiteral("*.cry")})};
-    r.selectedFilter = 3;
+    r.selectedFilter = selectedFilter;
     r.defaultSuffix = QStringLiteral("ini");
     return r;
 }
+
+FileRequest OpenRequest() {
+    return ConfigurationRequest(kAnyConfigurationFilter);
+}
+
+// A name ending in .cry is saved protected, whichever filter showed it.
+FileRequest SaveRequest() {
+    return ConfigurationRequest(0);
+}
+
+} // namespace
 
 bool IsProtectedName(const QString& path) {
     return QFileInfo(path).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
 }
 
-constexpr int kProtectedFilter = 2;
-
-FileRequest SaveRequest() {
-    FileRequest r;
-    // A name ending in .cry is saved protected, whichever filter showed it.
-    r.filters = {
-        Filter("Конфигурация прибора (*.ini)", {QStringLiteral("*.ini")}),
-        Filter("Конфигурация GSM-прибора (*.gsm)", {QStringLiteral("*.gsm")}),
-        Filter("Шифрованная конфигурация (*.cry)", {QStringLiteral("*.cry")}),
-        Filter("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)",
-               {QStringLiteral("*.ini"), QStringLiteral("*.gsm"), QStringLiteral("*.cry")})};
-    r.selectedFilter = 0;
-    r.defaultSuffix = QStringLiteral("ini");
-    return r;
-}
+namespace {
 
 // The panel's side of the system; the files on the panel's disk are written and read
 // back as the commands were given (the copies kept on this workstation are not).

@@ -23,6 +23,9 @@ class TFormLogicalDisks;
 struct Dialogs;
 struct TParamWork;
 
+// A file named *.cry, in any letter case: opened and saved protected.
+bool IsProtectedName(const QString& path);
+
 // What the file operations need of the main window.
 class FileHost {
 public:

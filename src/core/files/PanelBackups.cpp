@@ -35,15 +35,11 @@ std::string NamePart(std::string_view cp1251, char separator, std::string_view f
     return part.empty() ? std::string(fallback) : Cp1251ToUtf8(part);
 }
 
-bool Digits(std::string_view s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // "YYYY-MM-DD_HHMMSS", the time a copy was made.
 bool IsStamp(std::string_view s) {
-    return s.size() == 17 && Digits(s.substr(0, 4)) && s[4] == '-' && Digits(s.substr(5, 2)) &&
-           s[7] == '-' && Digits(s.substr(8, 2)) && s[10] == '_' && Digits(s.substr(11, 6));
+    return s.size() == 17 && AllDecimalDigits(s.substr(0, 4)) && s[4] == '-' &&
+           AllDecimalDigits(s.substr(5, 2)) && s[7] == '-' && AllDecimalDigits(s.substr(8, 2)) &&
+           s[10] == '_' && AllDecimalDigits(s.substr(11, 6));
 }
 
 } // namespace
@@ -67,11 +63,15 @@ std::string BackupFileName(const PanelIdentity& panel, const Stamp& when, int co
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d%02d%02d", when.year, when.month,
                   when.day, when.hour, when.minute, when.second);
-    // The identifier holds no "_", so that a name reads back from its right end.
-    return NamePart(panel.alias, '\0', "без-имени") + "_" +
-           NamePart(panel.identifier, '_', "без-номера") + "_" + stamp +
+    return BackupPanelName(panel) + "_" + stamp +
            (copy > 1 ? "-" + std::to_string(copy) : std::string()) +
            std::string(first ? kFirstMark : "") + std::string(kSuffix);
+}
+
+std::string BackupPanelName(const PanelIdentity& panel) {
+    // The identifier holds no "_", so that a name reads back from its right end.
+    return NamePart(panel.alias, '\0', "без-имени") + "_" +
+           NamePart(panel.identifier, '_', "без-номера");
 }
 
 std::optional<BackupName> ParseBackupFileName(std::string_view name) {
@@ -87,7 +87,7 @@ std::optional<BackupName> ParseBackupFileName(std::string_view name) {
     // A copy made in the same second as another carries "-2", "-3", ...
     if (const auto dash = name.rfind('-');
         dash != std::string_view::npos && dash >= 17 && name.size() - dash <= 4 &&
-        Digits(name.substr(dash + 1)) && IsStamp(name.substr(dash - 17, 17))) {
+        AllDecimalDigits(name.substr(dash + 1)) && IsStamp(name.substr(dash - 17, 17))) {
         parsed.copy = std::stoi(std::string(name.substr(dash + 1)));
         name = name.substr(0, dash);
     }

@@ -32,6 +32,8 @@ PanelIdentity IdentifyPanel(const std::string& oldBytes, const std::string& disk
 // back (a change of time zone, summer time ending) cannot make a later copy the first.
 std::string BackupFileName(const PanelIdentity& panel, const Stamp& when, int copy = 1,
                            bool first = false);
+// "<alias>_<identifier>", the part of the name every copy of the panel shares.
+std::string BackupPanelName(const PanelIdentity& panel);
 
 struct BackupName {
     std::string panel; // "<alias>_<identifier>": the copies of one panel share it

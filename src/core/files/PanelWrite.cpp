@@ -16,11 +16,12 @@ std::optional<std::filesystem::path> KeepCopy(PanelIo& io, const PanelWriteReque
     if (request.backups.empty() || !io.MakeFolder(request.backups)) return std::nullopt;
     const PanelIdentity panel = IdentifyPanel(old, io.DiskSerial(request.disk));
     // The panel's first copy is named so while none of its copies is there.
-    const auto named = ParseBackupFileName(BackupFileName(panel, request.now));
-    const std::string key = named ? named->panel : std::string();
-    const std::vector<PanelCopies> kept = ListBackups(io.FileNames(request.backups));
-    const bool first = std::none_of(kept.begin(), kept.end(),
-                                    [&key](const PanelCopies& p) { return p.panel == key; });
+    const std::string key = BackupPanelName(panel);
+    const std::vector<std::string> names = io.FileNames(request.backups);
+    const bool first = std::none_of(names.begin(), names.end(), [&key](const std::string& name) {
+        const auto parsed = ParseBackupFileName(name);
+        return parsed && parsed->panel == key;
+    });
     // Never over an earlier copy: one made in the same second gets a number.
     std::filesystem::path copy;
     for (int n = 1; n == 1 || io.Exists(copy); ++n)

@@ -279,11 +279,6 @@ Field Unwrapped(const std::string& raw) {
     return {t, false};
 }
 
-bool DecimalDigits(std::string_view s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A code a spreadsheet turned into a number: "7,77E+11", "1.5E+05".
 bool InExponentForm(std::string_view s) {
     const size_t e = s.find_first_of("eE");
@@ -311,7 +306,7 @@ CodeField Code(const Field& field, const std::string& kept) {
         return {{}, RowFault::CodeNotHex};
     // Only digits and short: a spreadsheet may have dropped its leading zeros, and
     // padding it would make another key's code.
-    if (!field.asText && DecimalDigits(code) && code.size() < kKeyCodeLength)
+    if (!field.asText && AllDecimalDigits(code) && code.size() < kKeyCodeLength)
         return {{}, RowFault::CodeLostZeros};
     return {NormalizeTypedCode(code), {}};
 }

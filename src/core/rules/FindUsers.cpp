@@ -9,11 +9,6 @@
 namespace travo {
 namespace {
 
-bool AllDigits(std::string_view s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The partition of "р 2", "р2", "разд. 2", "раздел 2": a word starting with the
 // letter р, then the number.
 std::optional<int> PartitionAsked(const std::string& upper) {
@@ -56,7 +51,7 @@ std::vector<int> FindUsers(const T_Command_DEVICE& device, std::string_view quer
 
 int UserNumberAsked(std::string_view query) {
     const std::string_view digits = TrimBlanks(query);
-    if (!AllDigits(digits) || digits.size() > 3) return 0;
+    if (!AllDecimalDigits(digits) || digits.size() > 3) return 0;
     const int number = std::stoi(std::string(digits));
     return number >= 1 && number <= kUsers ? number : 0;
 }

@@ -1,5 +1,6 @@
 #include "text/Cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -122,6 +123,11 @@ std::string_view TrimBlanks(std::string_view text) {
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
     return text.substr(b, e - b);
+}
+
+bool AllDecimalDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Cp1251FromUtf8(std::string_view utf8) {

@@ -25,6 +25,9 @@ std::string UpperCp1251(std::string_view cp1251);
 // Removes leading and trailing characters with codes 32 and below.
 std::string_view TrimBlanks(std::string_view text);
 
+// Not empty, and the digits 0..9 only.
+bool AllDecimalDigits(std::string_view text);
+
 // For texts this program itself defines: converts and never fails on them.
 std::string Cp1251FromUtf8(std::string_view utf8);
 
